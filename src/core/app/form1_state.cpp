@@ -1,0 +1,30 @@
+#include "app/form1_state.h"
+
+namespace mnx {
+
+void Form_Resize(Form1State& s) {
+  LayoutInput in;
+  in.windowWidth = s.window.outer.width;
+  in.windowHeight = s.window.outer.height;
+  in.bildBreitePixel = s.picture.bildBreitePixel;
+  in.bildHöhePixel = s.picture.bildHöhePixel;
+  in.bildStrecken = s.settings.bildStrecken;
+  in.achsenDurchKlick = s.modes.achsenDurchKlick != 0;
+  in.helpModus = s.modes.helpModus != 0;
+  Form_Resize(s.layout, in);
+}
+
+void Form_Load(Form1State& s) {
+  s.achsenStandardPositionen =
+      AchsenStartPlatzierung(s.bars, SettingNumber(s.settings.achsendicke));
+  s.verschiebeObjekt = ActiveObject::XAchse;
+}
+
+void BildMausBewegung(Form1State& s, float x, float y, char decimalSeparator) {
+  KommaDurchPunktErsetzenTXTboxes(s.calibration);
+  AchsenLängenAnpassen(s.bars);
+  s.lblCoords = KoordinatenBerechnen(s.calibration, s.bars, s.layout.imgBild, x,
+                                     y, decimalSeparator);
+}
+
+}  // namespace mnx

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/layout.h"
+#include "axes/appearance_settings.h"
+#include "axes/bar_drag.h"
+#include "axes/bars.h"
+#include "measure/calibration.h"
+#include "measure/point_list.h"
+
+namespace mnx {
+
+// The main window's outer place on the screen, twips, and its state
+// (0 normal, 1 minimised, 2 maximised).
+struct WindowGeometry {
+  Rect outer{2370, 1440, 12690, 9150};
+  int windowState = 0;
+};
+
+// The mode flags of the main window: 16-bit 0 (off) or -1 (on).
+struct Modes {
+  std::int16_t achsenDurchKlick = 0;
+  float achsenKlick = 0;  // which click of the two-click definition is next
+  std::int16_t helpModus = 0;
+  float blinkTakt = 0;
+};
+
+// The picture on screen: its path as it arrived and its size in pixels.
+struct PictureState {
+  std::string lblpfad;
+  std::int32_t bildBreitePixel = 0;
+  std::int32_t bildHöhePixel = 0;
+};
+
+// Everything the main window and the settings window show, as plain data.
+// Each subsystem works on its own members; the windows mirror them.
+struct Form1State {
+  WindowGeometry window;
+  MainLayout layout;
+  Calibration calibration;
+  Bars bars;
+  DragState drag;
+  ActiveObject verschiebeObjekt = ActiveObject::XAchse;
+  StandardPositions achsenStandardPositionen{};
+  Modes modes;
+  std::string lblCoords;  // the coordinate text under the pointer
+  PointList list;
+  TiltCompensation tilt;
+  PictureState picture;
+  AppearanceSettings settings;
+};
+
+// Lays the main window out from its current state.
+void Form_Resize(Form1State& s);
+
+// The start-up steps that shape the state: the bars' placement.
+void Form_Load(Form1State& s);
+
+// A mouse move over the picture at (x, y) twips from its top-left corner.
+void BildMausBewegung(Form1State& s, float x, float y, char decimalSeparator);
+
+}  // namespace mnx

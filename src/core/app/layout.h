@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+#include "geometry.h"
+
+namespace mnx {
+
+// The places of the main window's controls that the layout moves. Frame1,
+// Frame2, the panels and imgBild are in window client twips; lblpfad lies in
+// Frame1, txtErg and txtAvg in Frame2.
+struct MainLayout {
+  Rect frame1{120, 120, 7572, 2052};
+  Rect lblpfad{120, 165, 7215, 255};
+  Rect frame2{7800, 120, 2292, 8892};
+  Rect txtErg{120, 600, 2052, 7332};
+  Rect txtAvg{120, 8040, 2052, 732};
+  Rect frmAchsen{10200, 120, 2295, 5415};
+  Rect frameHelp{10200, 4560, 2295, 4455};
+  Rect imgBild{120, 2280, 7575, 5535};
+  bool frmAchsenVisible = false;
+  bool frameHelpVisible = false;
+};
+
+// What the layout reads besides the controls.
+struct LayoutInput {
+  double windowWidth = 0;   // outer width, twips
+  double windowHeight = 0;  // outer height, twips
+  std::int32_t bildBreitePixel = 0;
+  std::int32_t bildHöhePixel = 0;
+  bool bildStrecken = false;
+  bool achsenDurchKlick = false;
+  bool helpModus = false;
+};
+
+// Lays the window out; a step whose result is invalid leaves its control.
+void Form_Resize(MainLayout& layout, const LayoutInput& in);
+
+}  // namespace mnx

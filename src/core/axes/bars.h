@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "geometry.h"
+
+namespace mnx {
+
+enum class BarId { XAchse, XTick, YAchse, YTick };
+
+// The four calibration bars in the main window's client twips, at their
+// design places until the start-up placement runs.
+struct Bars {
+  Rect xAchse{480, 8160, 2820, 135};
+  Rect xTick{2880, 8070, 135, 210};
+  Rect yAchse{720, 6480, 135, 1890};
+  Rect yTick{675, 6600, 180, 135};
+  bool visible = true;
+  std::array<int, 4> colour{12, 12, 12, 12};  // palette index per BarId
+
+  Rect& operator[](BarId id);
+  const Rect& operator[](BarId id) const;
+};
+
+// Where the axes have their start and end values (window twips).
+struct ReferencePositions {
+  double xs = 0;  // x start: centre column of the y axis bar, mirrored positive
+  double xe = 0;  // x end: centre column of the x marker
+  double ys = 0;  // y start: centre row of the x axis bar, mirrored positive
+  double ye = 0;  // y end: centre row of the y marker
+};
+ReferencePositions Referenzpositionen(const Bars& bars);
+
+// What the arrow keys move and which axis blinks.
+enum class ActiveObject { XAchse, YAchse, Bild };
+
+// Top and left of each bar after start-up, in BarId order.
+struct StandardPosition {
+  std::int16_t top = 0;
+  std::int16_t left = 0;
+};
+using StandardPositions = std::array<StandardPosition, 4>;
+
+// Sets the thin side of all four bars to thickness x 14 twips.
+void AchsenDickeSetzen(Bars& bars, double thickness);
+
+// Re-fits both long bars between the reference positions; the markers stay.
+void AchsenLängenAnpassen(Bars& bars);
+
+// Puts a marker back onto its axis bar ("x": the x marker, anything else the
+// y marker), then re-fits the long bars.
+void BewegeTick(Bars& bars, std::string_view tick);
+
+// The start-up placement; returns the recorded standard positions.
+StandardPositions AchsenStartPlatzierung(Bars& bars, double thickness);
+
+}  // namespace mnx

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace mnx {
+
+struct PixelPoint {
+  int x = 0;
+  int y = 0;
+};
+
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+};
+
+enum class MessageIcon { Information, Warning, Critical };
+
+// What the windowing system provides to the core. Implemented on Qt for the
+// program and by a recording fake in the tests.
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  virtual void SetClipboardText(const std::string& text) = 0;
+  virtual bool ClipboardHasBitmap() = 0;
+  // Shows the clipboard's bitmap in the picture area.
+  virtual void PasteClipboardBitmap() = 0;
+
+  // The mouse pointer's position on the screen, in pixels.
+  virtual PixelPoint CursorPos() = 0;
+  virtual void SetCursorPos(PixelPoint p) = 0;
+
+  virtual void ShowMessage(const std::string& text, const std::string& caption,
+                           MessageIcon icon) = 0;
+  // Lets waiting window events run; may do nothing.
+  virtual void ProcessEvents() = 0;
+
+  // Loads a picture file into the picture area and returns its size in
+  // pixels; an empty path clears the picture. No value when the file is not
+  // a readable picture; the picture shown before then stays.
+  virtual std::optional<PixelSize> LoadPicture(const std::string& path) = 0;
+
+  // The regional decimal separator, '.' or ','.
+  virtual char DecimalSeparator() = 0;
+};
+
+}  // namespace mnx

@@ -1,0 +1,159 @@
+#include "form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include "bar_widget.h"
+#include "cursor_shapes.h"
+#include "picture_view.h"
+#include "qt_platform.h"
+#include "text_sync.h"
+
+namespace mnx {
+
+Form1::Form1(QWidget* parent) : QMainWindow(parent) {
+  setObjectName("Form1");
+  setWindowTitle("Mensurix");
+  twips_ = Twips::ForWidget(*this);
+  BuildControls();
+  BuildMenus();
+  platform_ = std::make_unique<QtPlatform>(imgBild_);
+  RefreshCalibration();
+  RefreshBars();
+  ConnectEvents();
+  PlaceWindow();
+}
+
+Form1::~Form1() = default;
+
+Platform& Form1::platform() { return *platform_; }
+
+void Form1::PlaceWindow() {
+  const Rect& outer = s_.window.outer;
+  move(twips_.ToPixels(outer.left), twips_.ToPixels(outer.top));
+  resize(twips_.ToPixels(outer.width), twips_.ToPixels(outer.height));
+}
+
+void Form1::Start(const QString& commandLine) {
+  show();
+  label5_->setText("Format\nzB: 0.00 oder 0.00e+0");
+  imgBild_->setCursor(CursorForShapeNumber(2));
+  Form_Load(s_);
+  RefreshBars();
+  (void)commandLine;
+  timer1_->start();
+}
+
+void Form1::ConnectEvents() {
+  connect(imgBild_, &PictureView::mouseMoved, this,
+          &Form1::OnPictureMouseMove);
+  for (QLineEdit* box : {txtStartX_, txtStartY_, txtEndeX_, txtEndeY_,
+                         txtFormatX_, txtFormatY_}) {
+    connect(box, &QLineEdit::textEdited, this, &Form1::OnCalibrationEdited);
+  }
+  connect(chkLogX_, &QCheckBox::clicked, this, [this](bool checked) {
+    LogXGeklickt(s_.calibration, checked);
+    RefreshCalibration();
+  });
+  connect(chkLogY_, &QCheckBox::clicked, this, [this](bool checked) {
+    LogYGeklickt(s_.calibration, checked);
+    RefreshCalibration();
+  });
+}
+
+void Form1::OnCalibrationEdited() {
+  Calibration& c = s_.calibration;
+  c.startX = txtStartX_->text().toStdString();
+  c.startY = txtStartY_->text().toStdString();
+  c.endeX = txtEndeX_->text().toStdString();
+  c.endeY = txtEndeY_->text().toStdString();
+  c.formatX = txtFormatX_->text().toStdString();
+  c.formatY = txtFormatY_->text().toStdString();
+}
+
+void Form1::OnPictureMouseMove(QPointF pos) {
+  RefreshPointer();
+  BildMausBewegung(s_, twips_.FromPixels(pos.x()), twips_.FromPixels(pos.y()),
+                   platform_->DecimalSeparator());
+  RefreshCalibration();
+  RefreshBars();
+  SetTextIfChanged(lblCoords_, s_.lblCoords);
+}
+
+void Form1::RefreshPointer() {
+  const Qt::CursorShape shape =
+      CursorForShapeNumber(SettingNumber(s_.settings.mausCursorBild));
+  if (imgBild_->cursor().shape() != shape) imgBild_->setCursor(shape);
+}
+
+void Form1::RefreshCalibration() {
+  const Calibration& c = s_.calibration;
+  SetTextIfChanged(txtStartX_, c.startX);
+  SetTextIfChanged(txtStartY_, c.startY);
+  SetTextIfChanged(txtEndeX_, c.endeX);
+  SetTextIfChanged(txtEndeY_, c.endeY);
+  SetTextIfChanged(txtFormatX_, c.formatX);
+  SetTextIfChanged(txtFormatY_, c.formatY);
+  chkLogX_->setChecked(c.logX);
+  chkLogY_->setChecked(c.logY);
+}
+
+void Form1::RefreshBars() {
+  for (int i = 0; i < 4; ++i) {
+    BarWidget* bar = bars_[i];
+    PlaceWidget(bar, s_.bars[static_cast<BarId>(i)], twips_);
+    bar->setVisible(s_.bars.visible);
+    bar->raise();
+  }
+}
+
+void Form1::RefreshLayout() {
+  const MainLayout& l = s_.layout;
+  PlaceWidget(frame1_, l.frame1, twips_);
+  PlaceWidget(lblpfad_, l.lblpfad, twips_);
+  PlaceWidget(frame2_, l.frame2, twips_);
+  PlaceWidget(txtErg_, l.txtErg, twips_);
+  PlaceWidget(txtAvg_, l.txtAvg, twips_);
+  PlaceWidget(imgBild_, l.imgBild, twips_);
+  PlaceWidget(frmAchsen_, l.frmAchsen, twips_);
+  PlaceWidget(frameHelp_, l.frameHelp, twips_);
+  frmAchsen_->setVisible(l.frmAchsenVisible);
+  frameHelp_->setVisible(l.frameHelpVisible);
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  const QRect outer = frameGeometry();
+  s_.window.outer.width = static_cast<float>(twips_.FromPixels(outer.width()));
+  s_.window.outer.height =
+      static_cast<float>(twips_.FromPixels(outer.height()));
+  Form_Resize(s_);
+  RefreshLayout();
+}
+
+void Form1::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  const QRect outer = frameGeometry();
+  s_.window.outer.left = static_cast<float>(twips_.FromPixels(outer.left()));
+  s_.window.outer.top = static_cast<float>(twips_.FromPixels(outer.top()));
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  // Closing the main window ends the program with all its windows; nothing
+  // is saved and nothing is asked.
+  event->accept();
+  QApplication::quit();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace mnx

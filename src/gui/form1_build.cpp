@@ -1,0 +1,156 @@
+// Builds the main window's controls at their design places and its menus.
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "bar_widget.h"
+#include "form1.h"
+#include "picture_button.h"
+#include "picture_view.h"
+
+namespace mnx {
+
+namespace {
+
+template <class W, class... Args>
+W* Make(QWidget* parent, const char* name, const Rect& r, const Twips& twips,
+        Args&&... args) {
+  auto* widget = new W(std::forward<Args>(args)..., parent);
+  widget->setObjectName(name);
+  PlaceWidget(widget, r, twips);
+  return widget;
+}
+
+QGroupBox* MakeFrame(QWidget* parent, const char* name, const Rect& r,
+                     const Twips& twips, const QString& caption = {}) {
+  return Make<QGroupBox>(parent, name, r, twips, caption);
+}
+
+}  // namespace
+
+void Form1::BuildControls() {
+  auto* client = new QWidget(this);
+  client->setObjectName("Form1Client");
+  setCentralWidget(client);
+  const Twips& t = twips_;
+
+  frame1_ = MakeFrame(client, "Frame1", s_.layout.frame1, t);
+  lblpfad_ = Make<QLabel>(frame1_, "lblpfad", s_.layout.lblpfad, t);
+  lblpfad_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  Make<QLabel>(frame1_, "Label1", {120, 516, 492, 252}, t, "Start X");
+  Make<QLabel>(frame1_, "Label2", {120, 876, 492, 252}, t, "Start Y");
+  txtStartX_ = Make<QLineEdit>(frame1_, "txtStartX", {720, 480, 852, 288}, t);
+  txtStartY_ = Make<QLineEdit>(frame1_, "txtStartY", {720, 840, 852, 288}, t);
+  Make<QLabel>(frame1_, "Label3", {1692, 516, 732, 252}, t, "Ende X");
+  Make<QLabel>(frame1_, "Label4", {1692, 876, 852, 252}, t, "Ende Y");
+  txtEndeX_ = Make<QLineEdit>(frame1_, "txtEndeX", {2400, 480, 852, 288}, t);
+  txtEndeY_ = Make<QLineEdit>(frame1_, "txtEndeY", {2400, 840, 852, 288}, t);
+  chkLogX_ = Make<QCheckBox>(frame1_, "chkLogX", {3360, 528, 612, 252}, t, "log");
+  chkLogY_ = Make<QCheckBox>(frame1_, "chkLogY", {3360, 852, 612, 252}, t, "log");
+  txtFormatX_ =
+      Make<QLineEdit>(frame1_, "txtFormatX", {4020, 516, 1212, 288}, t);
+  txtFormatY_ =
+      Make<QLineEdit>(frame1_, "txtFormatY", {4020, 828, 1212, 288}, t);
+  label5_ = Make<QLabel>(frame1_, "Label5", {5280, 480, 1095, 735}, t);
+  label5_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  chkAchsenVerstecken_ =
+      Make<QCheckBox>(frame1_, "chkAchsenVerstecken", {2400, 1248, 2052, 372},
+                      t, "Achsen verstecken");
+  picAchsen_ =
+      Make<PictureButton>(frame1_, "PicAchsen", {4200, 1200, 375, 330}, t, "");
+  picHelp_ =
+      Make<PictureButton>(frame1_, "picHelp", {4680, 1200, 375, 330}, t, "");
+  picSEM_ = Make<PictureButton>(frame1_, "picSEM", {5160, 1200, 375, 330}, t, "");
+  frameSem_ = MakeFrame(frame1_, "frameSem", {6480, 480, 1575, 1455}, t);
+  frameSem_->hide();
+  lblCoords_ = Make<QLabel>(frame1_, "lblCoords", {120, 1680, 84, 240}, t);
+  lblCoords_->hide();
+  // Below the frame's visible height: never seen, but it holds the focus.
+  txtCoords_ = Make<QLineEdit>(frame1_, "txtCoords", {120, 2280, 150, 288}, t);
+
+  frame2_ = MakeFrame(client, "Frame2", s_.layout.frame2, t);
+  cmdAdd_ = Make<QPushButton>(frame2_, "cmdAdd", {120, 240, 612, 252}, t, "&Add");
+  cmdCls_ = Make<QPushButton>(frame2_, "cmdCls", {840, 252, 372, 252}, t, "cl&s");
+  cmdCopy_ =
+      Make<QPushButton>(frame2_, "cmdCopy", {1320, 240, 492, 252}, t, "&copy");
+  txtErg_ = Make<QPlainTextEdit>(frame2_, "txtErg", s_.layout.txtErg, t);
+  txtErg_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  txtErg_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  txtErg_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  txtAvg_ = Make<QPlainTextEdit>(frame2_, "txtAvg", s_.layout.txtAvg, t);
+
+  frmAchsen_ =
+      MakeFrame(client, "frmAchsen", s_.layout.frmAchsen, t, "Achsen Modus");
+  frmAchsen_->hide();
+  frameHelp_ =
+      MakeFrame(client, "frameHelp", s_.layout.frameHelp, t, "Help Modus");
+  frameHelp_->hide();
+
+  imgBild_ = new PictureView(client);
+  PlaceWidget(imgBild_, s_.layout.imgBild, t);
+  static constexpr std::array<const char*, 4> kBarNames = {
+      "lblXAchse", "lblXTick", "lblYAchse", "lblYTick"};
+  for (int i = 0; i < 4; ++i) {
+    bars_[i] = new BarWidget(kBarNames[i], client);
+  }
+  // The list-column panels lie over Frame2, the bars over the picture.
+  frmAchsen_->raise();
+  frameHelp_->raise();
+
+  timer1_ = new QTimer(this);
+  timer1_->setObjectName("Timer1");
+  timer1_->setInterval(400);
+}
+
+void Form1::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  auto addMenu = [bar](const char* name, const QString& caption) {
+    QMenu* menu = bar->addMenu(caption);
+    menu->setObjectName(name);
+    return menu;
+  };
+  auto addItem = [](QMenu* menu, const char* name, const QString& caption,
+                    const QKeySequence& shortcut = {}) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    return action;
+  };
+
+  QMenu* datei = addMenu("mnuDatei", "&Datei");
+  addItem(datei, "mnuSaveSettings", "&Speichern", QKeySequence("Ctrl+S"));
+  addItem(datei, "mnuLoadSettings", "&Laden", QKeySequence("Ctrl+O"));
+  addItem(datei, "mnuBildVonClipb", "Bild aus Zwischenableage laden");
+
+  QMenu* action = addMenu("mnuAction", "Achse&n");
+  addItem(action, "mnuSwapAchse", "&Aktiviere andere Achse",
+          QKeySequence(Qt::Key_F2));
+  addItem(action, "mnuCropAxes", "&Beide Achsen gleich lang",
+          QKeySequence(Qt::Key_F3));
+
+  QMenu* settings = addMenu("mnuSettings", "&Einstellungen");
+  mnuEinstellungen_ = addItem(settings, "mnuEinstellungen", "&Einstellungen",
+                              QKeySequence(Qt::Key_F4));
+  mnuEinstellungen_->setCheckable(true);
+  QAction* fileAssoc = addItem(settings, "mnuFileAssoc", "Dateien&dungen...",
+                               QKeySequence(Qt::Key_F5));
+  fileAssoc->setVisible(false);
+  fileAssoc->setEnabled(false);
+
+  QMenu* languages = addMenu("mnuLanguages", "Sprache");
+  addItem(languages, "mnuLanguage(0)", "Englisch")->setCheckable(true);
+  addItem(languages, "mnuLanguage(1)", "Deutsch")->setCheckable(true);
+
+  QMenu* info = addMenu("mnuInfo", "&?");
+  addItem(info, "mnuHelp", "Hilfe", QKeySequence(Qt::Key_F1));
+  addItem(info, "mnuAbout", "Ü&ber");
+}
+
+}  // namespace mnx

@@ -1,0 +1,22 @@
+#include "picture_button.h"
+
+#include <QMouseEvent>
+
+namespace mnx {
+
+PictureButton::PictureButton(const QString& name, QWidget* parent)
+    : QLabel(parent) {
+  setObjectName(name);
+  setAlignment(Qt::AlignCenter);
+  SetBorder(false);
+}
+
+void PictureButton::SetBorder(bool on) {
+  setFrameStyle(on ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+}
+
+void PictureButton::mousePressEvent(QMouseEvent* event) {
+  emit clicked(event->button());
+}
+
+}  // namespace mnx

@@ -1,0 +1,75 @@
+#include "qt_platform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QImageReader>
+#include <QLocale>
+#include <QMessageBox>
+#include <QMimeData>
+
+#include "picture_view.h"
+
+namespace mnx {
+
+namespace {
+
+QString ToQt(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+void QtPlatform::SetClipboardText(const std::string& text) {
+  QApplication::clipboard()->setText(ToQt(text));
+}
+
+bool QtPlatform::ClipboardHasBitmap() {
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  return data != nullptr && data->hasImage();
+}
+
+void QtPlatform::PasteClipboardBitmap() {
+  const QImage image = QApplication::clipboard()->image();
+  if (!image.isNull()) pictureView_->SetPicture(image);
+}
+
+PixelPoint QtPlatform::CursorPos() {
+  const QPoint p = QCursor::pos();
+  return {p.x(), p.y()};
+}
+
+void QtPlatform::SetCursorPos(PixelPoint p) { QCursor::setPos(p.x, p.y); }
+
+void QtPlatform::ShowMessage(const std::string& text,
+                             const std::string& caption, MessageIcon icon) {
+  const QMessageBox::Icon qtIcon = icon == MessageIcon::Critical
+                                       ? QMessageBox::Critical
+                                   : icon == MessageIcon::Warning
+                                       ? QMessageBox::Warning
+                                       : QMessageBox::Information;
+  QMessageBox box(qtIcon, ToQt(caption), ToQt(text), QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.exec();
+}
+
+void QtPlatform::ProcessEvents() { QApplication::processEvents(); }
+
+std::optional<PixelSize> QtPlatform::LoadPicture(const std::string& path) {
+  if (path.empty()) {
+    pictureView_->SetPicture(QImage());
+    return PixelSize{};
+  }
+  QImageReader reader(ToQt(path));
+  reader.setAutoTransform(true);
+  QImage image = reader.read();
+  if (image.isNull()) return std::nullopt;
+  const PixelSize size{image.width(), image.height()};
+  pictureView_->SetPicture(std::move(image));
+  return size;
+}
+
+char QtPlatform::DecimalSeparator() {
+  const QString point = QLocale().decimalPoint();
+  return point == QStringLiteral(",") ? ',' : '.';
+}
+
+}  // namespace mnx

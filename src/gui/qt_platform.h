@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform.h"
+
+namespace mnx {
+
+class PictureView;
+
+// The platform on Qt: the system clipboard, the screen pointer, message
+// boxes and the picture loader feeding the picture area.
+class QtPlatform : public Platform {
+ public:
+  explicit QtPlatform(PictureView* pictureView) : pictureView_(pictureView) {}
+
+  void SetClipboardText(const std::string& text) override;
+  bool ClipboardHasBitmap() override;
+  void PasteClipboardBitmap() override;
+  PixelPoint CursorPos() override;
+  void SetCursorPos(PixelPoint p) override;
+  void ShowMessage(const std::string& text, const std::string& caption,
+                   MessageIcon icon) override;
+  void ProcessEvents() override;
+  std::optional<PixelSize> LoadPicture(const std::string& path) override;
+  char DecimalSeparator() override;
+
+ private:
+  PictureView* pictureView_;
+};
+
+}  // namespace mnx

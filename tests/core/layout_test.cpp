@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "app/layout.h"
+
+namespace mnx {
+namespace {
+
+LayoutInput Window(double width, double height) {
+  LayoutInput in;
+  in.windowWidth = width;
+  in.windowHeight = height;
+  return in;
+}
+
+TEST(Layout, FirstLayoutKeepsThePictureWidth) {
+  MainLayout l;
+  Form_Resize(l, Window(12690, 9150));
+  EXPECT_EQ(l.frame2.left, 12690 - 2292 - 150);
+  EXPECT_EQ(l.frame2.height, 9150 - 120 - 800);
+  EXPECT_EQ(l.txtErg.height, 8230 - 800 - 732);
+  EXPECT_EQ(l.txtAvg.top, 600 + 6698 + 100);
+  EXPECT_EQ(l.frame1.width, 10248 - 250);
+  EXPECT_EQ(l.lblpfad.width, 9998 - 300);
+  EXPECT_EQ(l.imgBild, (Rect{120, 2280, 7575, 8230 - 2052 - 300}));
+  EXPECT_EQ(l.frmAchsen, (Rect{10248, 120, 2295, 8230}));
+  EXPECT_EQ(l.frameHelp, (Rect{10248, 120, 2295, 8230}));
+  EXPECT_FALSE(l.frmAchsenVisible);
+  EXPECT_FALSE(l.frameHelpVisible);
+}
+
+TEST(Layout, NarrowWindowKeepsSizesThatWouldBeNegative) {
+  MainLayout l;
+  Form_Resize(l, Window(2000, 1000));
+  EXPECT_EQ(l.frame2.left, 2000 - 2292 - 150);  // a place may be negative
+  EXPECT_EQ(l.frame2.height, 8892);             // 1000 - 120 - 800 < 0
+  EXPECT_EQ(l.frame1.width, 7572);
+  EXPECT_EQ(l.lblpfad.width, 7572 - 300);
+  EXPECT_EQ(l.imgBild.width, 7575);
+}
+
+TEST(Layout, TallPictureIsBoundedByTheListColumn) {
+  MainLayout l;
+  LayoutInput in = Window(30000, 9150);
+  in.bildBreitePixel = 100;
+  in.bildHöhePixel = 1000;
+  Form_Resize(l, in);
+  const double area = 8230 - 2052;
+  EXPECT_EQ(l.imgBild.height, area - 300);
+  EXPECT_FLOAT_EQ(l.imgBild.width, 100 * area / 1000);
+}
+
+TEST(Layout, WidePictureTakesTheFrameWidth) {
+  MainLayout l;
+  LayoutInput in = Window(12690, 9150);
+  in.bildBreitePixel = 800;
+  in.bildHöhePixel = 100;
+  Form_Resize(l, in);
+  EXPECT_EQ(l.imgBild.width, 9998);
+  EXPECT_FLOAT_EQ(l.imgBild.height, 100 * 9998.0f / 800);
+}
+
+TEST(Layout, StretchedPictureFillsTheArea) {
+  MainLayout l;
+  LayoutInput in = Window(12690, 9150);
+  in.bildBreitePixel = 800;
+  in.bildHöhePixel = 600;
+  in.bildStrecken = true;
+  Form_Resize(l, in);
+  EXPECT_EQ(l.imgBild.height, 9150 - 2280 - 1000);
+  EXPECT_EQ(l.imgBild.width, 12690 - 120 - 500 - 2052);
+}
+
+TEST(Layout, PanelsFollowTheirFlags) {
+  MainLayout l;
+  LayoutInput in = Window(12690, 9150);
+  in.helpModus = true;
+  Form_Resize(l, in);
+  EXPECT_TRUE(l.frameHelpVisible);
+  EXPECT_FALSE(l.frmAchsenVisible);
+  in.helpModus = false;
+  in.achsenDurchKlick = true;
+  Form_Resize(l, in);
+  EXPECT_FALSE(l.frameHelpVisible);
+  EXPECT_TRUE(l.frmAchsenVisible);
+}
+
+}  // namespace
+}  // namespace mnx
