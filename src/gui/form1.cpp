@@ -28,6 +28,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   RefreshCalibration();
   RefreshBars();
   ConnectEvents();
+  ConnectListEvents();
   PlaceWindow();
 }
 
@@ -58,6 +59,15 @@ void Form1::ConnectEvents() {
                          txtFormatX_, txtFormatY_}) {
     connect(box, &QLineEdit::textEdited, this, &Form1::OnCalibrationEdited);
   }
+  for (int i = 0; i < 4; ++i) {
+    const BarId id = static_cast<BarId>(i);
+    connect(bars_[i], &BarWidget::pressed, this,
+            [this, id](QPointF pos) { OnBarPressed(id, pos); });
+    connect(bars_[i], &BarWidget::moved, this,
+            [this, id](QPointF pos) { OnBarMoved(id, pos); });
+    connect(bars_[i], &BarWidget::released, this,
+            [this, id] { OnBarReleased(id); });
+  }
   connect(chkLogX_, &QCheckBox::clicked, this, [this](bool checked) {
     LogXGeklickt(s_.calibration, checked);
     RefreshCalibration();
@@ -87,6 +97,28 @@ void Form1::OnPictureMouseMove(QPointF pos) {
   SetTextIfChanged(lblCoords_, s_.lblCoords);
 }
 
+void Form1::OnBarPressed(BarId bar, QPointF pos) {
+  s_.verschiebeObjekt = BarPress(s_.drag, bar, twips_.FromPixels(pos.x()),
+                                 twips_.FromPixels(pos.y()));
+  txtCoords_->setFocus();
+}
+
+void Form1::OnBarMoved(BarId bar, QPointF pos) {
+  const Qt::CursorShape shape =
+      CursorForShapeNumber(SettingNumber(s_.settings.mausCursorAchsen));
+  BarWidget* widget = bars_[static_cast<int>(bar)];
+  if (widget->cursor().shape() != shape) widget->setCursor(shape);
+  if (!s_.drag.ziehModus) return;
+  VerschiebenMitMaus(s_.bars, s_.drag, bar, twips_.FromPixels(pos.x()),
+                     twips_.FromPixels(pos.y()));
+  PlaceWidget(widget, s_.bars[bar], twips_);
+}
+
+void Form1::OnBarReleased(BarId bar) {
+  BarRelease(s_.bars, s_.drag, bar);
+  RefreshBars();
+}
+
 void Form1::RefreshPointer() {
   const Qt::CursorShape shape =
       CursorForShapeNumber(SettingNumber(s_.settings.mausCursorBild));
@@ -110,7 +142,6 @@ void Form1::RefreshBars() {
     BarWidget* bar = bars_[i];
     PlaceWidget(bar, s_.bars[static_cast<BarId>(i)], twips_);
     bar->setVisible(s_.bars.visible);
-    bar->raise();
   }
 }
 
@@ -153,6 +184,14 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    if (watched == txtAvg_) {
+      OnStatisticsFocused();
+    } else if (auto* box = qobject_cast<QLineEdit*>(watched)) {
+      // A calibration box selects its whole text, so typing replaces it.
+      QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    }
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 

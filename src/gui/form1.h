@@ -52,7 +52,23 @@ class Form1 : public QMainWindow {
   void PlaceWindow();
 
   void OnPictureMouseMove(QPointF pos);
+  void OnBarPressed(BarId bar, QPointF pos);
+  void OnBarMoved(BarId bar, QPointF pos);
+  void OnBarReleased(BarId bar);
   void OnCalibrationEdited();
+
+  // Point list and statistics.
+  void ConnectListEvents();
+  void OnPicturePressed(Qt::MouseButton button, QPointF pos);
+  void Add();
+  void Clear();
+  void Copy();
+  void OnTiltAngleEdited();
+  void OnStatisticsFocused();
+  void SyncListFromWidget();
+  void AppendToListWidget(const std::string& text);
+  void RefreshStatistics();
+  void RefreshTilt();
 
   void RefreshLayout();
   void RefreshBars();
@@ -88,6 +104,12 @@ class Form1 : public QMainWindow {
   QPushButton* cmdCopy_ = nullptr;
   QPlainTextEdit* txtErg_ = nullptr;
   QPlainTextEdit* txtAvg_ = nullptr;
+  QLineEdit* txtWinkel_ = nullptr;
+  QLabel* lblKomp_ = nullptr;
+  // The list widget holds the user's edits; the core's copy is brought up to
+  // date only when it is read, so typing in a long list stays cheap.
+  bool listEdited_ = false;
+  bool writingList_ = false;
   QGroupBox* frmAchsen_ = nullptr;
   QGroupBox* frameHelp_ = nullptr;
   PictureView* imgBild_ = nullptr;

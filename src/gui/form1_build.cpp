@@ -69,6 +69,13 @@ void Form1::BuildControls() {
   picSEM_ = Make<PictureButton>(frame1_, "picSEM", {5160, 1200, 375, 330}, t, "");
   frameSem_ = MakeFrame(frame1_, "frameSem", {6480, 480, 1575, 1455}, t);
   frameSem_->hide();
+  Make<QLabel>(frameSem_, "Label10", {120, 240, 1335, 495}, t,
+               "Kipp-Winkel Kompensation: AN")
+      ->setWordWrap(true);
+  Make<QLabel>(frameSem_, "Label12", {120, 720, 615, 195}, t, "Winkel");
+  txtWinkel_ = Make<QLineEdit>(frameSem_, "txtWinkel", {120, 960, 375, 285}, t);
+  Make<QLabel>(frameSem_, "Label11", {840, 720, 615, 195}, t, "Faktor:");
+  lblKomp_ = Make<QLabel>(frameSem_, "lblKomp", {825, 1020, 615, 195}, t);
   lblCoords_ = Make<QLabel>(frame1_, "lblCoords", {120, 1680, 84, 240}, t);
   lblCoords_->hide();
   // Below the frame's visible height: never seen, but it holds the focus.

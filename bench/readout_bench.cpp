@@ -1,0 +1,51 @@
+// The readout that runs on every mouse move over the picture: through the
+// core alone, and as a real mouse-move event delivered to the picture widget.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "app/form1_state.h"
+#include "form1.h"
+
+namespace {
+
+void CoreReadout(benchmark::State& state) {
+  mnx::Form1State s;
+  mnx::Form_Load(s);
+  float x = 0;
+  for (auto _ : state) {
+    mnx::BildMausBewegung(s, x, 3000, '.');
+    benchmark::DoNotOptimize(s.lblCoords.data());
+    x = x > 7000 ? 0 : x + 15;
+  }
+}
+BENCHMARK(CoreReadout);
+
+void WidgetMouseMove(benchmark::State& state) {
+  mnx::Form1 window;
+  window.Start(QString());
+  auto* picture = window.findChild<QWidget*>("imgBild");
+  int x = 0;
+  for (auto _ : state) {
+    const QPointF local(x, 200);
+    QMouseEvent move(QEvent::MouseMove, local, picture->mapToGlobal(local),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(picture, &move);
+    x = x > 400 ? 0 : x + 1;
+  }
+}
+BENCHMARK(WidgetMouseMove);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty()
+                                 ? QByteArray("offscreen")
+                                 : qgetenv("QT_QPA_PLATFORM"));
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "app/form1_state.h"
+#include "axes/settings_change.h"
+#include "platform.h"
+#include "twips.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace mnx {
+
+class ClickablePicture;
+class PictureButton;
+
+// The appearance settings window frmSettings: the bars' thickness and
+// colour, the pointer shapes, the stretching of the picture and the equal
+// scale tools. It shows the settings held in the core's state and forwards
+// its events there. Created hidden, it lives until the program ends: a
+// request to close it only hides it.
+class SettingsWindow : public QWidget {
+  Q_OBJECT
+ public:
+  SettingsWindow(Form1State& state, Platform& platform,
+                 QWidget* parent = nullptr);
+
+  // Writes the core's settings into the controls and repaints the samples.
+  void Refresh();
+
+ signals:
+  // The bars, their colour or the main window's layout may have changed.
+  void stateChanged();
+  // F1 in one of the text boxes: the main window shows or hides this one.
+  void toggleRequested();
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void ConnectEvents();
+  void PlaceWindow();
+
+  // Runs a core call, then shows its result and tells the main window.
+  template <class Call>
+  void Apply(Call call);
+  void OnBoxChanged(SettingBox box, const QString& text);
+  void AfterEqualScale();
+  // Key preview: sees every key of the window before its controls do.
+  bool PreviewKey(QObject* watched, int key);
+  void RefreshSamples();
+
+  Form1State& s_;
+  Platform& platform_;
+  Twips twips_;
+
+  // The controls, named as the window's design names them.
+  std::array<QLineEdit*, 4> boxes_{};  // in SettingBox order
+  std::array<PictureButton*, 5> lblDummyAchsen_{};
+  std::array<PictureButton*, 5> lblAchsenDicke_{};
+  std::array<PictureButton*, 16> lblDummyFarben_{};
+  std::array<ClickablePicture*, 3> picCursors_{};        // (0), (1), (9)
+  std::array<ClickablePicture*, 3> picCursorsAchsen_{};  // (0), (1), (9)
+  QPushButton* cmdStandard_ = nullptr;
+  ClickablePicture* imgXgleichY_ = nullptr;
+  ClickablePicture* imgYgleichX_ = nullptr;
+  QCheckBox* chkBildStretch_ = nullptr;
+  QPushButton* cmdAchsenHerstelen_ = nullptr;
+};
+
+}  // namespace mnx
