@@ -30,9 +30,9 @@ TEST(Layout, FirstLayoutKeepsThePictureWidth) {
 
 TEST(Layout, NarrowWindowKeepsSizesThatWouldBeNegative) {
   MainLayout l;
-  Form_Resize(l, Window(2000, 1000));
+  Form_Resize(l, Window(2000, 500));
   EXPECT_EQ(l.frame2.left, 2000 - 2292 - 150);  // a place may be negative
-  EXPECT_EQ(l.frame2.height, 8892);             // 1000 - 120 - 800 < 0
+  EXPECT_EQ(l.frame2.height, 8892);             // 500 - 120 - 800 < 0
   EXPECT_EQ(l.frame1.width, 7572);
   EXPECT_EQ(l.lblpfad.width, 7572 - 300);
   EXPECT_EQ(l.imgBild.width, 7575);
