@@ -9,6 +9,7 @@
 #include "axes/bars.h"
 #include "measure/calibration.h"
 #include "measure/point_list.h"
+#include "measure/two_click.h"
 
 namespace mnx {
 
@@ -45,6 +46,7 @@ struct Form1State {
   ActiveObject verschiebeObjekt = ActiveObject::XAchse;
   StandardPositions achsenStandardPositionen{};
   Modes modes;
+  PanelIndicators panels;
   std::string lblCoords;  // the coordinate text under the pointer
   PointList list;
   TiltCompensation tilt;

@@ -1,0 +1,61 @@
+#include "measure/two_click.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "app/form1_state.h"
+
+namespace mnx {
+
+namespace {
+
+void Place(float& target, double value) {
+  if (IsValidPosition(value)) target = static_cast<float>(value);
+}
+
+}  // namespace
+
+void AchsenKlickAnschalten(Form1State& s, PanelIndicators& panels) {
+  panels.picAchsenBorder = s.modes.achsenDurchKlick != 0;
+  s.modes.helpModus = 0;
+  Form_Resize(s);
+}
+
+void PicAchsen_Click(Form1State& s, PanelIndicators& panels) {
+  s.modes.achsenDurchKlick =
+      static_cast<std::int16_t>(~s.modes.achsenDurchKlick);
+  AchsenKlickAnschalten(s, panels);
+}
+
+void cmdAchsenClose_Click(Form1State& s, PanelIndicators& panels) {
+  s.modes.achsenDurchKlick = 0;
+  AchsenKlickAnschalten(s, panels);
+}
+
+bool TwoClickPicturePress(Form1State& s, PanelIndicators& panels, float x,
+                          float y) {
+  if (s.modes.achsenDurchKlick == 0) return false;
+  float& klick = s.modes.achsenKlick;
+  klick = static_cast<float>(std::fmod(std::nearbyint(klick + 1.0), 2.0));
+  panels.imgKlickVisible = {klick == 0, klick == 1};
+
+  const double left = double(s.layout.imgBild.left) + x;
+  const double top = double(s.layout.imgBild.top) + y;
+  Bars& b = s.bars;
+  if (klick == 1) {
+    Place(b.yTick.top, top);
+    Place(b.yAchse.left, left + HalfRounded(b.yAchse.width));
+    Place(b.yTick.left,
+          left - HalfRounded(b.yTick.width) + HalfRounded(b.yAchse.width));
+    Place(b.xAchse.left, left);
+    return true;
+  }
+  Place(b.xTick.left, left);
+  Place(b.xAchse.top, top);
+  Place(b.xTick.top, top - HalfRounded(b.xTick.height));
+  // The definition is complete: the mode ends as if PicAchsen were clicked.
+  PicAchsen_Click(s, panels);
+  return true;
+}
+
+}  // namespace mnx
