@@ -31,8 +31,7 @@ void PaintDrawing(QPainter& painter, Drawing which, const QRectF& area);
 // The drawing as a pixmap of logicalSize device-independent pixels, drawn at
 // the given device pixel ratio (for the picture buttons' icons). Sizes or
 // ratios that give no sensible pixmap return a null pixmap.
-QPixmap RenderDrawing(Drawing which, QSize logicalSize,
-                      qreal devicePixelRatio);
+QPixmap RenderDrawing(Drawing which, QSize logicalSize, qreal devicePixelRatio);
 
 // A picture control: paints its drawing scaled to its own size on every
 // paint, so it follows the control's size and the screen's pixel ratio.
