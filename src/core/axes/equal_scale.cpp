@@ -1,0 +1,39 @@
+#include "axes/equal_scale.h"
+
+#include "axes/settings_change.h"
+
+namespace mnx {
+
+void CropXGleichY(Form1State& s) {
+  Bars& bars = s.bars;
+  if (IsValidSize(bars.yAchse.height)) bars.xAchse.width = bars.yAchse.height;
+  BewegeTick(bars, "x");
+  BildStreckenGeändert(s, false);
+}
+
+void CropYGleichX(Form1State& s) {
+  Bars& bars = s.bars;
+  if (IsValidSize(bars.xAchse.width)) bars.yAchse.height = bars.xAchse.width;
+  const float top = bars.xAchse.top - bars.yAchse.height;
+  if (IsValidPosition(top)) bars.yAchse.top = top;
+  BewegeTick(bars, "y");
+  BildStreckenGeändert(s, false);
+}
+
+void mnuCropAxes_Click(Form1State& s) {
+  if (s.verschiebeObjekt == ActiveObject::YAchse) {
+    CropXGleichY(s);
+  } else {
+    CropYGleichX(s);
+  }
+}
+
+void AchsenStandardHerstellen(Form1State& s) {
+  for (int i = 0; i < 4; ++i) {
+    Rect& bar = s.bars[static_cast<BarId>(i)];
+    bar.top = s.achsenStandardPositionen[i].top;
+    bar.left = s.achsenStandardPositionen[i].left;
+  }
+}
+
+}  // namespace mnx
