@@ -61,8 +61,8 @@ void DrawCrosshair(QPainter& painter, const QRect& area) {
 }
 
 void DrawUpArrow(QPainter& painter, const QRect& area) {
-  const QPolygonF shape{{5, 0}, {10, 5}, {6, 5}, {6, 18},
-                        {4, 18}, {4, 5}, {0, 5}};
+  const QPolygonF shape{{5, 0},  {10, 5}, {6, 5}, {6, 18},
+                        {4, 18}, {4, 5},  {0, 5}};
   DrawPointer(painter, area, shape, Qt::black);
 }
 
@@ -117,8 +117,7 @@ void DrawEqualScale(QPainter& painter, const QRect& area, bool xTakesY) {
   const double head = std::max(5.0, length / 12.0);
   painter.setPen(Qt::NoPen);
   painter.setBrush(ink);
-  painter.drawPolygon(QPolygonF{end + along * head,
-                                end + across * (head * 0.6),
+  painter.drawPolygon(QPolygonF{end + along * head, end + across * (head * 0.6),
                                 end - across * (head * 0.6)});
 
   QFont font = painter.font();

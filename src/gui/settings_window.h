@@ -53,7 +53,7 @@ class SettingsWindow : public QWidget {
   template <class Call>
   void Apply(Call call);
   void OnBoxChanged(SettingBox box, const QString& text);
-  void AfterEqualScale();
+  void FocusThicknessBox();
   // Key preview: sees every key of the window before its controls do.
   bool PreviewKey(QObject* watched, int key);
   void RefreshSamples();

@@ -14,8 +14,8 @@ namespace mnx {
 namespace {
 
 template <class W, class... Args>
-W* Make(QWidget* parent, const QString& name, const Rect& r,
-        const Twips& twips, Args&&... args) {
+W* Make(QWidget* parent, const QString& name, const Rect& r, const Twips& twips,
+        Args&&... args) {
   auto* widget = new W(std::forward<Args>(args)..., parent);
   widget->setObjectName(name);
   PlaceWidget(widget, r, twips);
@@ -69,13 +69,10 @@ void SettingsWindow::BuildControls() {
                             {kDummyLeft[i], 360, 252, 372}, t, QString());
     lblDummyAchsen_[i]->SetBorder(true);
   }
-  // Their widths follow the thickness they show; RefreshSamples sets them.
-  static constexpr std::array<float, 5> kSampleLeft{3960, 4176, 4416, 4656,
-                                                    4896};
+  // Their widths follow the thickness they show; RefreshSamples places them.
   for (int i = 0; i < 5; ++i) {
     lblAchsenDicke_[i] =
-        Make<PictureButton>(frame1, Indexed("lblAchsenDicke", i),
-                            {kSampleLeft[i], 432, 0, 216}, t, QString());
+        new PictureButton(Indexed("lblAchsenDicke", i), frame1);
     lblAchsenDicke_[i]->setAutoFillBackground(true);
   }
   for (int i = 0; i < 16; ++i) {
@@ -87,12 +84,12 @@ void SettingsWindow::BuildControls() {
   }
   for (int i = 0; i < 3; ++i) {
     const PointerPicture& p = kPointerPictures[i];
-    picCursors_[i] = Make<ClickablePicture>(
-        frame1, Indexed("picCursors", p.index), {p.left, 1080, p.width, 495},
-        t, p.picture);
-    picCursorsAchsen_[i] = Make<ClickablePicture>(
-        frame1, Indexed("picCursorsAchsen", p.index),
-        {p.left, 1680, p.width, 495}, t, p.picture);
+    picCursors_[i] =
+        Make<ClickablePicture>(frame1, Indexed("picCursors", p.index),
+                               {p.left, 1080, p.width, 495}, t, p.picture);
+    picCursorsAchsen_[i] =
+        Make<ClickablePicture>(frame1, Indexed("picCursorsAchsen", p.index),
+                               {p.left, 1680, p.width, 495}, t, p.picture);
   }
   cmdStandard_ = Make<QPushButton>(frame1, "cmdStandard",
                                    {2040, 2280, 3135, 255}, t, "&Standard");
@@ -113,16 +110,16 @@ void SettingsWindow::BuildControls() {
   Make<QLabel>(frame2, "Label(1)", {1080, 1200, 2895, 375}, t,
                "Maßstab xAchse = Maßstab yAchse");
   imgXgleichY_ =
-      Make<ClickablePicture>(frame2, "ImgXgleichY", {1080, 1560, 2340, 2340},
-                             t, SettingsPicture::XGleichY);
+      Make<ClickablePicture>(frame2, "ImgXgleichY", {1080, 1560, 2340, 2340}, t,
+                             SettingsPicture::XGleichY);
   imgYgleichX_ =
-      Make<ClickablePicture>(frame2, "ImgYgleichX", {4440, 1560, 2325, 2340},
-                             t, SettingsPicture::YGleichX);
-  chkBildStretch_ = Make<QCheckBox>(frame2, "chkBildStretch",
-                                    {240, 4080, 2055, 375}, t, "Bild strecken?");
+      Make<ClickablePicture>(frame2, "ImgYgleichX", {4440, 1560, 2325, 2340}, t,
+                             SettingsPicture::YGleichX);
+  chkBildStretch_ = Make<QCheckBox>(
+      frame2, "chkBildStretch", {240, 4080, 2055, 375}, t, "Bild strecken?");
   cmdAchsenHerstelen_ =
-      Make<QPushButton>(frame2, "cmdAchsenHerstelen", {240, 4560, 3135, 252},
-                        t, "Achsen standard");
+      Make<QPushButton>(frame2, "cmdAchsenHerstelen", {240, 4560, 3135, 252}, t,
+                        "Achsen standard");
 }
 
 }  // namespace mnx

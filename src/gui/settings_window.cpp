@@ -1,0 +1,190 @@
+#include "settings_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <algorithm>
+
+#include "axes/equal_scale.h"
+#include "axes/palette.h"
+#include "picture_button.h"
+#include "settings_pictures.h"
+#include "text_sync.h"
+
+namespace mnx {
+
+namespace {
+
+constexpr std::array<float, 5> kSampleLeft{3960, 4176, 4416, 4656, 4896};
+constexpr float kSampleTop = 432;
+constexpr float kSampleHeight = 216;
+
+void SetFill(QWidget* widget, int paletteIndex) {
+  const Rgb c = PalettenFarbe(paletteIndex);
+  const QColor colour(c.red, c.green, c.blue);
+  if (widget->palette().color(QPalette::Window) == colour) return;
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, colour);
+  widget->setPalette(palette);
+}
+
+}  // namespace
+
+SettingsWindow::SettingsWindow(Form1State& state, Platform& platform,
+                               QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      s_(state),
+      platform_(platform) {
+  setObjectName("frmSettings");
+  setWindowTitle("Einstellungen");
+  twips_ = Twips::ForWidget(*this);
+  BuildControls();
+  PlaceWindow();
+  ConnectEvents();
+  Refresh();
+}
+
+void SettingsWindow::PlaceWindow() {
+  move(twips_.ToPixels(4605), twips_.ToPixels(1890));
+  resize(twips_.ToPixels(8340), twips_.ToPixels(8265));
+}
+
+template <class Call>
+void SettingsWindow::Apply(Call call) {
+  call();
+  Refresh();
+  emit stateChanged();
+}
+
+void SettingsWindow::ConnectEvents() {
+  for (int i = 0; i < int(boxes_.size()); ++i) {
+    const SettingBox box = static_cast<SettingBox>(i);
+    connect(boxes_[i], &QLineEdit::textChanged, this,
+            [this, box](const QString& text) { OnBoxChanged(box, text); });
+  }
+  const auto onLeftClick = [this](PictureButton* control, auto handler, int i) {
+    connect(control, &PictureButton::clicked, this,
+            [this, handler, i](Qt::MouseButton button) {
+              if (button == Qt::LeftButton) Apply([&] { handler(s_, i); });
+            });
+  };
+  for (int i = 0; i < 5; ++i) {
+    onLeftClick(lblAchsenDicke_[i], lblAchsenDicke_Click, i);
+    onLeftClick(lblDummyAchsen_[i], lblAchsenDicke_Click, i);
+  }
+  for (int i = 0; i < 16; ++i) {
+    onLeftClick(lblDummyFarben_[i], lblDummyFarben_Click, i);
+  }
+  static constexpr std::array<int, 3> kPointerIndex{0, 1, 9};
+  for (int k = 0; k < 3; ++k) {
+    const int i = kPointerIndex[k];
+    connect(picCursors_[k], &ClickablePicture::clicked, this,
+            [this, i] { Apply([&] { picCursors_Click(s_, i); }); });
+    connect(picCursorsAchsen_[k], &ClickablePicture::clicked, this,
+            [this, i] { Apply([&] { picCursorsAchsen_Click(s_, i); }); });
+  }
+  connect(cmdStandard_, &QPushButton::clicked, this,
+          [this] { Apply([&] { cmdStandard_Click(s_); }); });
+  connect(chkBildStretch_, &QCheckBox::toggled, this, [this](bool checked) {
+    Apply([&] { BildStreckenGeändert(s_, checked); });
+  });
+  connect(imgXgleichY_, &ClickablePicture::clicked, this, [this] {
+    Apply([&] { CropXGleichY(s_); });
+    FocusThicknessBox();
+  });
+  connect(imgYgleichX_, &ClickablePicture::clicked, this, [this] {
+    Apply([&] { CropYGleichX(s_); });
+    FocusThicknessBox();
+  });
+  connect(cmdAchsenHerstelen_, &QPushButton::clicked, this,
+          [this] { Apply([&] { AchsenStandardHerstellen(s_); }); });
+  for (QWidget* child : findChildren<QWidget*>()) {
+    child->installEventFilter(this);
+  }
+}
+
+void SettingsWindow::OnBoxChanged(SettingBox box, const QString& text) {
+  Apply([&] {
+    EinstellungGeändert(s_, box, text.toStdString(),
+                        platform_.DecimalSeparator());
+  });
+}
+
+void SettingsWindow::FocusThicknessBox() {
+  if (isVisible()) boxes_[int(SettingBox::Achsendicke)]->setFocus();
+}
+
+void SettingsWindow::Refresh() {
+  const AppearanceSettings& a = s_.settings;
+  const std::array<const std::string*, 4> texts{
+      &a.achsendicke, &a.achsenfarbe, &a.mausCursorBild, &a.mausCursorAchsen};
+  // The core already holds what is written here, so running the change
+  // handling again would only repeat it.
+  for (int i = 0; i < int(boxes_.size()); ++i) {
+    const QSignalBlocker blocker(boxes_[i]);
+    SetTextIfChanged(boxes_[i], *texts[i]);
+  }
+  {
+    const QSignalBlocker blocker(chkBildStretch_);
+    chkBildStretch_->setChecked(a.bildStrecken);
+  }
+  RefreshSamples();
+}
+
+void SettingsWindow::RefreshSamples() {
+  const SettingsSamples samples = Aktualisieren(s_.settings);
+  for (int i = 0; i < int(samples.dicke.size()); ++i) {
+    const ThicknessSample& sample = samples.dicke[i];
+    PlaceWidget(lblAchsenDicke_[i],
+                {kSampleLeft[i], kSampleTop, sample.width, kSampleHeight},
+                twips_);
+    SetFill(lblAchsenDicke_[i], sample.colour);
+  }
+  for (int i = 0; i < int(samples.farben.size()); ++i) {
+    SetFill(lblDummyFarben_[i], samples.farben[i]);
+  }
+}
+
+bool SettingsWindow::event(QEvent* event) {
+  if (event->type() == QEvent::Show ||
+      event->type() == QEvent::WindowActivate) {
+    Refresh();
+  }
+  return QWidget::event(event);
+}
+
+void SettingsWindow::closeEvent(QCloseEvent* event) {
+  // The window lives until the program ends; closing it only hides it.
+  event->ignore();
+  hide();
+}
+
+bool SettingsWindow::PreviewKey(QObject* watched, int key) {
+  if (key == Qt::Key_Escape) {
+    hide();
+    return true;
+  }
+  if (key == Qt::Key_F1 &&
+      std::find(boxes_.begin(), boxes_.end(), watched) != boxes_.end()) {
+    emit toggleRequested();
+    return true;
+  }
+  return false;
+}
+
+void SettingsWindow::keyPressEvent(QKeyEvent* event) {
+  if (!PreviewKey(this, event->key())) QWidget::keyPressEvent(event);
+}
+
+bool SettingsWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress &&
+      PreviewKey(watched, static_cast<QKeyEvent*>(event)->key())) {
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace mnx
