@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,9 @@
 #include "cursor_shapes.h"
 #include "picture_view.h"
 #include "qt_platform.h"
+#include "settings_window.h"
+#include "help_panel.h"
+#include "two_click_panel.h"
 #include "text_sync.h"
 
 namespace mnx {
@@ -25,10 +29,12 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   BuildControls();
   BuildMenus();
   platform_ = std::make_unique<QtPlatform>(imgBild_);
+  frmSettings_ = new SettingsWindow(s_, *platform_, this);
   RefreshCalibration();
   RefreshBars();
   ConnectEvents();
   ConnectListEvents();
+  ConnectModeEvents();
   PlaceWindow();
 }
 
@@ -184,6 +190,9 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == txtCoords_ && event->type() == QEvent::KeyPress) {
+    if (OnKeySinkKey(static_cast<QKeyEvent*>(event))) return true;
+  }
   if (event->type() == QEvent::FocusIn) {
     if (watched == txtAvg_) {
       OnStatisticsFocused();

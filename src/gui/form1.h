@@ -5,12 +5,14 @@
 #include <memory>
 
 #include "app/form1_state.h"
+#include "axes/key_table.h"
 #include "platform.h"
 #include "twips.h"
 
 class QAction;
 class QCheckBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -20,6 +22,9 @@ class QTimer;
 namespace mnx {
 
 class BarWidget;
+class HelpPanel;
+class SettingsWindow;
+class TwoClickPanel;
 class PictureButton;
 class PictureView;
 class QtPlatform;
@@ -70,6 +75,16 @@ class Form1 : public QMainWindow {
   void RefreshStatistics();
   void RefreshTilt();
 
+  // Keys, panels, blinking and the menus of the axes and settings.
+  void ConnectModeEvents();
+  bool OnKeySinkKey(QKeyEvent* event);
+  void RunKeyAction(const KeyAction& action);
+  void frmSettingsEinAus();
+  void FocusSettingsThickness();
+  void RefreshPanels();
+  void RefreshBarColours();
+  void RefreshAll();
+
   void RefreshLayout();
   void RefreshBars();
   void RefreshCalibration();
@@ -110,8 +125,9 @@ class Form1 : public QMainWindow {
   // date only when it is read, so typing in a long list stays cheap.
   bool listEdited_ = false;
   bool writingList_ = false;
-  QGroupBox* frmAchsen_ = nullptr;
-  QGroupBox* frameHelp_ = nullptr;
+  TwoClickPanel* frmAchsen_ = nullptr;
+  HelpPanel* frameHelp_ = nullptr;
+  SettingsWindow* frmSettings_ = nullptr;
   PictureView* imgBild_ = nullptr;
   std::array<BarWidget*, 4> bars_{};  // in BarId order
   QTimer* timer1_ = nullptr;

@@ -10,6 +10,9 @@
 #include <QTimer>
 
 #include "bar_widget.h"
+#include "drawings.h"
+#include "help_panel.h"
+#include "two_click_panel.h"
 #include "form1.h"
 #include "picture_button.h"
 #include "picture_view.h"
@@ -67,6 +70,13 @@ void Form1::BuildControls() {
   picHelp_ =
       Make<PictureButton>(frame1_, "picHelp", {4680, 1200, 375, 330}, t, "");
   picSEM_ = Make<PictureButton>(frame1_, "picSEM", {5160, 1200, 375, 330}, t, "");
+  for (auto [button, drawing] :
+       {std::pair{picAchsen_, Drawing::AchsenButton},
+        std::pair{picHelp_, Drawing::HelpButton},
+        std::pair{picSEM_, Drawing::SemButton}}) {
+    button->setPixmap(RenderDrawing(drawing, button->size(),
+                                    button->devicePixelRatioF()));
+  }
   frameSem_ = MakeFrame(frame1_, "frameSem", {6480, 480, 1575, 1455}, t);
   frameSem_->hide();
   Make<QLabel>(frameSem_, "Label10", {120, 240, 1335, 495}, t,
@@ -92,11 +102,11 @@ void Form1::BuildControls() {
   txtErg_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtAvg_ = Make<QPlainTextEdit>(frame2_, "txtAvg", s_.layout.txtAvg, t);
 
-  frmAchsen_ =
-      MakeFrame(client, "frmAchsen", s_.layout.frmAchsen, t, "Achsen Modus");
+  frmAchsen_ = new TwoClickPanel(t, client);
+  PlaceWidget(frmAchsen_, s_.layout.frmAchsen, t);
   frmAchsen_->hide();
-  frameHelp_ =
-      MakeFrame(client, "frameHelp", s_.layout.frameHelp, t, "Help Modus");
+  frameHelp_ = new HelpPanel(t, client);
+  PlaceWidget(frameHelp_, s_.layout.frameHelp, t);
   frameHelp_->hide();
 
   imgBild_ = new PictureView(client);

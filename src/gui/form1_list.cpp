@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "form1.h"
+#include "measure/two_click.h"
 #include "picture_button.h"
 #include "picture_view.h"
 #include "qt_platform.h"
@@ -61,10 +62,14 @@ void Form1::ConnectListEvents() {
 }
 
 void Form1::OnPicturePressed(Qt::MouseButton button, QPointF pos) {
+  if (TwoClickPicturePress(s_, s_.panels, twips_.FromPixels(pos.x()),
+                           twips_.FromPixels(pos.y()))) {
+    RefreshAll();
+    return;
+  }
   s_.verschiebeObjekt = ActiveObject::Bild;
   if (button == Qt::LeftButton) Add();
   txtCoords_->setFocus();
-  (void)pos;
 }
 
 void Form1::Add() {
