@@ -1,0 +1,162 @@
+#include "measure/statistics.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "measure/leading_number.h"
+#include "measure/number_format.h"
+#include "measure/regional_number.h"
+
+namespace mnx {
+
+namespace {
+
+// The tilt factor uses this rounded constant, not pi, so that an angle of
+// 180 degrees still gives a (large) finite factor.
+constexpr double kPi = 3.1415;
+
+// One field of the list text and whether a separator follows it.
+struct Field {
+  std::string_view text;
+  bool separated = false;
+};
+
+// Reads the field starting at pos and moves pos past its separator. A tab
+// and a CR LF pair both end a field; a lone CR or LF is part of it.
+Field NextField(std::string_view text, std::size_t& pos) {
+  const std::size_t start = pos;
+  for (std::size_t at = start; at < text.size(); ++at) {
+    if (text[at] == '\t') {
+      pos = at + 1;
+      return {text.substr(start, at - start), true};
+    }
+    if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') {
+      pos = at + 2;
+      return {text.substr(start, at - start), true};
+    }
+  }
+  pos = text.size();
+  return {text.substr(start), false};
+}
+
+std::optional<double> Difference(std::string_view from, std::string_view to,
+                                 char decimalSeparator) {
+  const std::optional<double> a = ParseRegional(from, decimalSeparator);
+  const std::optional<double> b = ParseRegional(to, decimalSeparator);
+  if (!a || !b) return std::nullopt;
+  return *b - *a;
+}
+
+// The measured distances of a list: the differences and lengths of each
+// pair of points.
+struct Distances {
+  std::vector<std::optional<double>> dx, dy, length;
+};
+
+// Fields 4k..4k+3 form pair k (x1, y1, x2, y2). A pair counts only when
+// another field follows it, so the empty field after a list's final line
+// break completes the last pair, and a list whose final break was removed
+// loses it. A lone last point never forms a pair.
+Distances ReadDistances(std::string_view text, char decimalSeparator) {
+  Distances d;
+  if (text.empty()) return d;
+  std::size_t pos = 0;
+  std::array<Field, 4> f;
+  while (true) {
+    for (Field& field : f) field = NextField(text, pos);
+    if (!f[0].separated || !f[1].separated || !f[2].separated ||
+        !f[3].separated) {
+      return d;
+    }
+    const std::optional<double> dx =
+        Difference(f[0].text, f[2].text, decimalSeparator);
+    const std::optional<double> dy =
+        Difference(f[1].text, f[3].text, decimalSeparator);
+    const double lx = dx.value_or(0);
+    const double ly = dy.value_or(0);
+    d.dx.push_back(dx);
+    d.dy.push_back(dy);
+    d.length.push_back(std::sqrt(lx * lx + ly * ly));
+  }
+}
+
+// "<label><mean> +/- <spread>"
+std::string StatisticsLine(std::string_view label, std::string_view mean,
+                           std::string_view spread) {
+  std::string line(label);
+  line += mean;
+  line += " +/- ";
+  line += spread;
+  return line;
+}
+
+// Stretches a formatted y text by the tilt factor. The text is read back
+// first, so the value is rounded to the pattern before it is stretched; a
+// text that does not read back stays as it is.
+void Compensate(std::string& text, double factor, std::string_view formatY,
+                char decimalSeparator) {
+  if (const std::optional<double> v = ParseRegional(text, decimalSeparator)) {
+    text = FormatNumber(*v * factor, formatY, decimalSeparator);
+  }
+}
+
+}  // namespace
+
+double Mittelwert(std::span<const std::optional<double>> values) {
+  double sum = 0;
+  std::size_t count = 0;
+  for (const std::optional<double>& v : values) {
+    if (!v) continue;
+    sum += *v;
+    ++count;
+  }
+  return count == 0 ? 0 : sum / static_cast<double>(count);
+}
+
+double Standardabweichung(std::span<const std::optional<double>> values) {
+  const double mean = Mittelwert(values);
+  double squares = 0;
+  std::size_t count = 0;
+  for (const std::optional<double>& v : values) {
+    if (!v) continue;
+    squares += (*v - mean) * (*v - mean);
+    ++count;
+  }
+  if (count < 2) return 0;
+  return std::sqrt(squares / static_cast<double>(count - 1));
+}
+
+std::optional<double> TiltFactor(std::string_view txtWinkel) {
+  const double sine = std::sin(LeadingNumber(txtWinkel) * 2 * kPi / 360);
+  if (sine == 0) return std::nullopt;
+  const double factor = 1 / sine;
+  if (!std::isfinite(factor)) return std::nullopt;
+  return factor;
+}
+
+std::string Mean_X_und_Y_ausrechnen(std::string_view text,
+                                    std::string_view formatX,
+                                    std::string_view formatY,
+                                    char decimalSeparator,
+                                    const TiltCompensation& tilt) {
+  const Distances d = ReadDistances(text, decimalSeparator);
+  auto format = [decimalSeparator](double value, std::string_view pattern) {
+    return FormatNumber(value, pattern, decimalSeparator);
+  };
+  std::string yMean = format(Mittelwert(d.dy), formatY);
+  std::string ySpread = format(Standardabweichung(d.dy), formatY);
+  if (tilt.semModus) {
+    if (const std::optional<double> f = TiltFactor(tilt.txtWinkel)) {
+      Compensate(yMean, *f, formatY, decimalSeparator);
+      Compensate(ySpread, *f, formatY, decimalSeparator);
+    }
+  }
+  return StatisticsLine("x mean: ", format(Mittelwert(d.dx), formatX),
+                        format(Standardabweichung(d.dx), formatX)) +
+         "\r\n" + StatisticsLine("y mean: ", yMean, ySpread) + "\r\n" +
+         StatisticsLine("length: ", format(Mittelwert(d.length), formatX),
+                        format(Standardabweichung(d.length), formatX));
+}
+
+}  // namespace mnx
