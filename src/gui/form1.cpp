@@ -35,6 +35,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   ConnectEvents();
   ConnectListEvents();
   ConnectModeEvents();
+  ConnectFileEvents();
   PlaceWindow();
 }
 
@@ -54,7 +55,7 @@ void Form1::Start(const QString& commandLine) {
   imgBild_->setCursor(CursorForShapeNumber(2));
   Form_Load(s_);
   RefreshBars();
-  (void)commandLine;
+  Open(commandLine);
   timer1_->start();
 }
 

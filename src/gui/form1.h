@@ -85,6 +85,11 @@ class Form1 : public QMainWindow {
   void RefreshBarColours();
   void RefreshAll();
 
+  // Pictures and projects in, the project out.
+  void ConnectFileEvents();
+  void Open(const QString& path);
+  void ApplyWindowGeometry();
+
   void RefreshLayout();
   void RefreshBars();
   void RefreshCalibration();

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+#include "geometry.h"
+
+namespace mnx {
+
+// A window placed where no screen shows it (a project made on another screen
+// layout) is moved onto the nearest screen; its size stays where it fits.
+// A window that any screen shows, or a list of no screens, is left as it is.
+Rect FitOntoScreens(const Rect& window, const std::vector<Rect>& screens);
+
+}  // namespace mnx
