@@ -1,0 +1,44 @@
+#include "documents/dispatch.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "documents/file_io.h"
+#include "documents/path_split.h"
+#include "documents/picture_loading.h"
+#include "documents/project_io.h"
+
+namespace mnx {
+
+namespace {
+
+// Compared in ASCII so that no regional setting bends the letters.
+bool IsProjectExtension(std::string_view extension) {
+  constexpr std::string_view kProject = ".mnx";
+  return std::equal(extension.begin(), extension.end(), kProject.begin(),
+                    kProject.end(), [](char c, char lower) {
+                      return (c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) ==
+                             lower;
+                    });
+}
+
+}  // namespace
+
+void BildOderMNXLaden(Form1State& s, Platform& platform,
+                      const std::string& datei) {
+  if (IsProjectExtension(PfadZerlegen(datei).extension)) {
+    ProjektLaden(s, platform, datei);
+    return;
+  }
+  // A project beside the picture wins; one that cannot be read (a folder of
+  // that name, an empty or unreadable file) would otherwise leave the user
+  // with nothing at all, so the picture is shown then.
+  if (!datei.empty()) {
+    const std::string project = ProjectPathFor(datei);
+    if (DateiExistiert(project) && ProjektLaden(s, platform, project)) return;
+  }
+  s.picture.lblpfad = datei;
+  BildInImgBildEinfügen(s, platform, datei);
+}
+
+}  // namespace mnx

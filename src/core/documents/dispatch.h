@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "app/form1_state.h"
+#include "platform.h"
+
+namespace mnx {
+
+// Opens a path from the open dialog, a drop or the command line: a ".mnx"
+// file (any case) as a project; a picture with a readable project of the
+// same name beside it as that project; anything else, the empty path too,
+// as a picture whose path goes into lblpfad.
+void BildOderMNXLaden(Form1State& s, Platform& platform,
+                      const std::string& datei);
+
+}  // namespace mnx

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mnx {
+
+// The whole file as UTF-8 text (see TextFromFileBytes), or the empty text
+// when it is missing, not a regular file, unreadable or larger than any file
+// this program writes.
+std::string DateiLesenSicher(const std::string& path);
+
+// True when a file or a folder exists at path; false for an empty path.
+bool DateiExistiert(const std::string& path);
+
+// Replaces the file at path with text, byte for byte, nothing added. The text
+// goes into a new file in the same folder first and takes the old file's
+// place only once it is complete, so a failure leaves the old file as it was.
+// A file without any write permission is not replaced. Returns the reason
+// when the file could not be written, nothing on success.
+std::optional<std::string> DateiSchreiben(std::string_view text,
+                                          const std::string& path);
+
+}  // namespace mnx

@@ -1,0 +1,57 @@
+#include "documents/picture_loading.h"
+
+#include <optional>
+
+#include "documents/project_file.h"
+#include "geometry.h"
+
+namespace mnx {
+
+namespace {
+
+constexpr float kWindowBelowPicture = 500;
+
+// A picture of extreme proportions must not ask for lengths that no window
+// can take.
+bool IsUsableHeight(double height) {
+  return IsValidSize(height) && height <= kMaxMeasureTwips;
+}
+
+}  // namespace
+
+bool WindowTakesSize(const WindowGeometry& window) {
+  return window.windowState != 1 && window.windowState != 2;
+}
+
+void BildInImgBildEinfügen(Form1State& s, Platform& platform,
+                           const std::string& datei) {
+  platform.ProcessEvents();
+  const std::optional<PixelSize> picture = platform.LoadPicture(datei);
+
+  // The image keeps its width and takes the picture's proportions.
+  Rect& img = s.layout.imgBild;
+  if (picture && picture->width > 0 && picture->height > 0) {
+    const double height = double(picture->height) * img.width / picture->width;
+    if (IsUsableHeight(height)) img.height = static_cast<float>(height);
+  }
+
+  const double windowHeight =
+      double(img.top) + img.height + kWindowBelowPicture;
+  if (WindowTakesSize(s.window) && IsUsableHeight(windowHeight)) {
+    s.window.outer.height = static_cast<float>(windowHeight);
+  }
+
+  if (picture && picture->width >= 0 && picture->height >= 0) {
+    s.picture.bildBreitePixel = picture->width;
+    s.picture.bildHöhePixel = picture->height;
+  }
+
+  Form_Resize(s);
+}
+
+void BildAusClipboardEinfügen(Platform& platform) {
+  if (!platform.ClipboardHasBitmap()) return;
+  platform.PasteClipboardBitmap();
+}
+
+}  // namespace mnx

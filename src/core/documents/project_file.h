@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mnx {
+
+// A field as it is written: the value itself.
+template <class T>
+using Plain = T;
+
+// The four measures of a window or bar, twips.
+template <template <class> class Field>
+struct MeasureFields {
+  Field<float> left;
+  Field<float> top;
+  Field<float> width;
+  Field<float> height;
+};
+
+// Everything a project file holds. With Plain it is what the writer takes,
+// with std::optional what the reader gives: a field without a value was
+// missing from the file or did not convert.
+template <template <class> class Field>
+struct ProjectFields {
+  Field<std::string> bild;  // the picture's file name with extension
+  Field<int> windowState;   // 0 normal, 1 minimised, 2 maximised
+  MeasureFields<Field> window;
+  MeasureFields<Field> xAchse;
+  MeasureFields<Field> xTick;
+  MeasureFields<Field> yAchse;
+  MeasureFields<Field> yTick;
+  Field<std::string> startX;
+  Field<std::string> startY;
+  Field<std::string> endeX;
+  Field<std::string> endeY;
+  Field<bool> logX;
+  Field<bool> logY;
+  Field<std::string> formatX;
+  Field<std::string> formatY;
+  Field<std::string> achsendicke;
+  Field<std::string> achsenfarbe;
+  Field<std::string> mausCursorBild;
+  Field<std::string> mausCursorAchsen;
+  Field<bool> bildStrecken;
+  Field<std::string> txtErg;  // the point list
+  Field<std::string> txtAvg;  // the statistics
+};
+
+using ProjectValues = ProjectFields<Plain>;
+using ProjectReading = ProjectFields<std::optional>;
+
+// The largest measure, in twips, that a window or bar can take.
+inline constexpr float kMaxMeasureTwips = 1e7f;
+
+// The file's text: 35 tagged lines, then the list and the statistics blocks,
+// every line ending in CR LF. Measures carry the regional decimalSeparator.
+std::string ProjectFileText(const ProjectValues& values, char decimalSeparator);
+
+// Reads a project file's text. Lines are taken by position whatever tag they
+// carry, and each loses every occurrence of its own tag. Measures are read
+// with "." or "," as decimal separator; a measure that is not finite or lies
+// beyond kMaxMeasureTwips gives no value. A block is read when its start line
+// is there, up to its end line or the end of the text.
+ProjectReading ReadProjectFile(std::string_view text);
+
+}  // namespace mnx

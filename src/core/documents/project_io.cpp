@@ -1,0 +1,158 @@
+#include "documents/project_io.h"
+
+#include <utility>
+
+#include "axes/settings_change.h"
+#include "documents/file_io.h"
+#include "documents/path_split.h"
+#include "documents/picture_loading.h"
+#include "documents/project_file.h"
+#include "geometry.h"
+#include "measure/calibration.h"
+
+namespace mnx {
+
+namespace {
+
+constexpr const char* kCaption = "Mensurix";
+
+MeasureFields<Plain> MeasuresOf(const Rect& r) {
+  return {r.left, r.top, r.width, r.height};
+}
+
+ProjectValues ValuesOf(const Form1State& s) {
+  const PathParts picture = PfadZerlegen(s.picture.lblpfad);
+  ProjectValues v;
+  v.bild = picture.name + picture.extension;
+  v.windowState = s.window.windowState;
+  v.window = MeasuresOf(s.window.outer);
+  v.xAchse = MeasuresOf(s.bars.xAchse);
+  v.xTick = MeasuresOf(s.bars.xTick);
+  v.yAchse = MeasuresOf(s.bars.yAchse);
+  v.yTick = MeasuresOf(s.bars.yTick);
+  v.startX = s.calibration.startX;
+  v.startY = s.calibration.startY;
+  v.endeX = s.calibration.endeX;
+  v.endeY = s.calibration.endeY;
+  v.logX = s.calibration.logX;
+  v.logY = s.calibration.logY;
+  v.formatX = s.calibration.formatX;
+  v.formatY = s.calibration.formatY;
+  v.achsendicke = s.settings.achsendicke;
+  v.achsenfarbe = s.settings.achsenfarbe;
+  v.mausCursorBild = s.settings.mausCursorBild;
+  v.mausCursorAchsen = s.settings.mausCursorAchsen;
+  v.bildStrecken = s.settings.bildStrecken;
+  v.txtErg = s.list.txtErg;
+  v.txtAvg = s.list.txtAvg;
+  return v;
+}
+
+void SetSize(float& target, const std::optional<float>& value) {
+  if (value && IsValidSize(*value)) target = *value;
+}
+
+void SetPosition(float& target, const std::optional<float>& value) {
+  if (value && IsValidPosition(*value)) target = *value;
+}
+
+void SetText(std::string& target, const std::optional<std::string>& value) {
+  if (value) target = *value;
+}
+
+// A changed size runs the window's resize handling before anything else
+// takes its place in the window.
+void ApplyWindow(Form1State& s, const MeasureFields<std::optional>& m) {
+  if (!WindowTakesSize(s.window)) return;
+  Rect& outer = s.window.outer;
+  const Rect before = outer;
+  SetSize(outer.width, m.width);
+  SetSize(outer.height, m.height);
+  SetPosition(outer.left, m.left);
+  SetPosition(outer.top, m.top);
+  if (outer.width != before.width || outer.height != before.height) {
+    Form_Resize(s);
+  }
+}
+
+void ApplyBar(Rect& bar, const MeasureFields<std::optional>& m) {
+  SetPosition(bar.left, m.left);
+  SetSize(bar.width, m.width);
+  SetSize(bar.height, m.height);
+  SetPosition(bar.top, m.top);
+}
+
+void ApplySetting(Form1State& s, SettingBox box,
+                  const std::optional<std::string>& text,
+                  char decimalSeparator) {
+  if (text) EinstellungGeändert(s, box, *text, decimalSeparator);
+}
+
+}  // namespace
+
+std::optional<std::string> ProjektSpeichern(const Form1State& s,
+                                            Platform& platform) {
+  const PathParts picture = PfadZerlegen(s.picture.lblpfad);
+  if (picture.name.empty() && picture.extension.empty()) {
+    platform.ShowMessage(
+        "The project cannot be saved because no picture has been loaded "
+        "from a file. Please load a picture from a file first.",
+        kCaption, MessageIcon::Warning);
+    return std::nullopt;
+  }
+  const std::string path = ProjectPathFor(s.picture.lblpfad);
+  const std::string text =
+      ProjectFileText(ValuesOf(s), platform.DecimalSeparator());
+  if (const std::optional<std::string> reason = DateiSchreiben(text, path)) {
+    platform.ShowMessage(
+        "The project file could not be saved:\n" + path + "\n\n" + *reason,
+        kCaption, MessageIcon::Warning);
+    return std::nullopt;
+  }
+  return path;
+}
+
+bool ProjektLaden(Form1State& s, Platform& platform, const std::string& path) {
+  const std::string text = DateiLesenSicher(path);
+  if (text.empty()) return false;
+  ProjectReading r = ReadProjectFile(text);
+
+  if (r.bild) {
+    s.picture.lblpfad = PfadZerlegen(path).folder + *r.bild;
+    BildInImgBildEinfügen(s, platform, s.picture.lblpfad);
+  }
+  if (r.windowState && *r.windowState >= 0 && *r.windowState <= 2) {
+    s.window.windowState = *r.windowState;
+  }
+  platform.ProcessEvents();
+  ApplyWindow(s, r.window);
+
+  ApplyBar(s.bars.xAchse, r.xAchse);
+  ApplyBar(s.bars.xTick, r.xTick);
+  ApplyBar(s.bars.yAchse, r.yAchse);
+  ApplyBar(s.bars.yTick, r.yTick);
+
+  Calibration& c = s.calibration;
+  SetText(c.startX, r.startX);
+  SetText(c.startY, r.startY);
+  SetText(c.endeX, r.endeX);
+  SetText(c.endeY, r.endeY);
+  // A changed box resets its pattern; the stored patterns follow and win.
+  if (r.logX && *r.logX != c.logX) LogXGeklickt(c, *r.logX);
+  if (r.logY && *r.logY != c.logY) LogYGeklickt(c, *r.logY);
+  SetText(c.formatX, r.formatX);
+  SetText(c.formatY, r.formatY);
+
+  const char separator = platform.DecimalSeparator();
+  ApplySetting(s, SettingBox::Achsendicke, r.achsendicke, separator);
+  ApplySetting(s, SettingBox::Achsenfarbe, r.achsenfarbe, separator);
+  ApplySetting(s, SettingBox::MausCursorBild, r.mausCursorBild, separator);
+  ApplySetting(s, SettingBox::MausCursorAchsen, r.mausCursorAchsen, separator);
+  if (r.bildStrecken) BildStreckenGeändert(s, *r.bildStrecken);
+
+  if (r.txtErg) s.list.txtErg = std::move(*r.txtErg);
+  if (r.txtAvg) s.list.txtAvg = std::move(*r.txtAvg);
+  return true;
+}
+
+}  // namespace mnx

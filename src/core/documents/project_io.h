@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/form1_state.h"
+#include "platform.h"
+
+namespace mnx {
+
+// Writes the project of the picture named in lblpfad into the picture's
+// folder, under its name with the extension ".mnx", and returns that path.
+// The old project file is replaced only by a complete new one. When no
+// picture file is known, or the file cannot be written, a message says so
+// and nothing is written.
+std::optional<std::string> ProjektSpeichern(const Form1State& s,
+                                            Platform& platform);
+
+// Reads the project file at path and applies it field by field, each change
+// running its own handling: the picture named in the file (looked for in
+// the project's folder), the window, the bars, the calibration, the
+// appearance settings, the point list and the statistics. A field that is
+// missing or does not convert leaves its target as it was. Returns false,
+// having changed nothing, when the file is missing, unreadable or empty.
+bool ProjektLaden(Form1State& s, Platform& platform, const std::string& path);
+
+}  // namespace mnx

@@ -1,0 +1,240 @@
+#include "documents/dispatch.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "documents/picture_loading.h"
+#include "documents/project_file.h"
+#include "fake_platform.h"
+
+namespace mnx {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kEarlierPicture = "/vorher/bild.bmp";
+constexpr const char* kEarlierList = "vorher\r\n";
+
+// A folder with pictures and projects beside them. Each project names a
+// picture and carries its own file name as its point list, so a test sees
+// which project was read.
+class DispatchFolder {
+ public:
+  DispatchFolder() {
+    root_ = fs::temp_directory_path() /
+            ("mnx_dispatch_" + std::to_string(std::random_device{}()));
+    fs::create_directories(root_ / "v1.2");
+    fs::create_directories(root_ / "ordner.mnx");
+    Project("kurve.mnx", "kurve.jpg");
+    Project("KURVE.MNX", "gross.jpg");
+    Project("KURVE.mnx", "KURVE.JPG");
+    Project("plain.mnx", "plain");
+    Project("v1.2/skizze.mnx", "skizze.gif");
+    Write("kurve.bmp", "BM");
+    Write("leer.mnx", "");
+  }
+  ~DispatchFolder() {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+
+  // "" stays empty and a path from the root stays as it is; anything else
+  // lies in the folder.
+  std::string Resolve(const std::string& path) const {
+    if (path.empty() || path.front() == '/') return path;
+    return (root_ / path).string();
+  }
+
+ private:
+  void Write(const std::string& name, const std::string& bytes) {
+    std::ofstream(root_ / name, std::ios::binary) << bytes;
+  }
+  void Project(const std::string& name, const std::string& picture) {
+    ProjectValues values{};
+    values.bild = picture;
+    values.achsendicke = "2";
+    values.achsenfarbe = "12";
+    values.mausCursorBild = "2";
+    values.mausCursorAchsen = "5";
+    values.txtErg = name + "\r\n";
+    Write(name, ProjectFileText(values, '.'));
+  }
+
+  fs::path root_;
+};
+
+struct DispatchCase {
+  std::string name;
+  std::string datei;
+  std::string lblpfad;
+  std::string txtErg;  // the project read, or the list from before
+  std::vector<std::string> picturesLoaded;
+};
+
+class BildOderMNXLadenTable : public testing::TestWithParam<DispatchCase> {};
+
+TEST_P(BildOderMNXLadenTable, OpensProjectOrPicture) {
+  const DispatchCase& c = GetParam();
+  DispatchFolder folder;
+  Form1State s;
+  s.picture.lblpfad = kEarlierPicture;
+  s.list.txtErg = kEarlierList;
+  FakePlatform platform;
+
+  BildOderMNXLaden(s, platform, folder.Resolve(c.datei));
+
+  EXPECT_EQ(s.picture.lblpfad, folder.Resolve(c.lblpfad));
+  EXPECT_EQ(s.list.txtErg, c.txtErg);
+  std::vector<std::string> expectedLoads;
+  for (const std::string& p : c.picturesLoaded) {
+    expectedLoads.push_back(folder.Resolve(p));
+  }
+  EXPECT_EQ(platform.loadedPictures, expectedLoads);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, BildOderMNXLadenTable,
+    testing::Values(DispatchCase{"ProjectByItsExtension",
+                                 "kurve.mnx",
+                                 "kurve.jpg",
+                                 "kurve.mnx\r\n",
+                                 {"kurve.jpg"}},
+                    DispatchCase{"ExtensionTestIgnoresCase",
+                                 "KURVE.MNX",
+                                 "gross.jpg",
+                                 "KURVE.MNX\r\n",
+                                 {"gross.jpg"}},
+                    DispatchCase{"CompanionProjectIsPreferred",
+                                 "kurve.bmp",
+                                 "kurve.jpg",
+                                 "kurve.mnx\r\n",
+                                 {"kurve.jpg"}},
+                    DispatchCase{"UpperCasePictureFindsLowerCaseMnx",
+                                 "KURVE.JPG",
+                                 "KURVE.JPG",
+                                 "KURVE.mnx\r\n",
+                                 {"KURVE.JPG"}},
+                    DispatchCase{"PictureWithoutProject",
+                                 "bild.gif",
+                                 "bild.gif",
+                                 kEarlierList,
+                                 {"bild.gif"}},
+                    DispatchCase{"NoExtensionFindsProjectWithMnxAppended",
+                                 "plain",
+                                 "plain",
+                                 "plain.mnx\r\n",
+                                 {"plain"}},
+                    DispatchCase{"NoExtensionWithoutProject",
+                                 "einsam",
+                                 "einsam",
+                                 kEarlierList,
+                                 {"einsam"}},
+                    DispatchCase{"DotInFolderNameIsNoExtension",
+                                 "v1.2/skizze",
+                                 "v1.2/skizze.gif",
+                                 "v1.2/skizze.mnx\r\n",
+                                 {"v1.2/skizze.gif"}},
+                    DispatchCase{"EmptyCompanionShowsThePicture",
+                                 "leer.bmp",
+                                 "leer.bmp",
+                                 kEarlierList,
+                                 {"leer.bmp"}},
+                    DispatchCase{"FolderNamedLikeCompanionShowsThePicture",
+                                 "ordner.png",
+                                 "ordner.png",
+                                 kEarlierList,
+                                 {"ordner.png"}},
+                    DispatchCase{"EmptyProjectChangesNothing",
+                                 "leer.mnx",
+                                 kEarlierPicture,
+                                 kEarlierList,
+                                 {}},
+                    DispatchCase{
+                        "EmptyPathShowsNoPicture", "", "", kEarlierList, {""}}),
+    [](const testing::TestParamInfo<DispatchCase>& info) {
+      return info.param.name;
+    });
+
+TEST(PictureLoading, FitsImageAndWindowToThePicture) {
+  Form1State s;
+  FakePlatform platform;
+  platform.pictures["/b/kurve.bmp"] = {800, 600};
+  // Before the layout the image takes three quarters of its width as height
+  // and the window grows to hold it.
+  Form1State expected = s;
+  Rect& img = expected.layout.imgBild;
+  img.height = img.width * 3 / 4;
+  expected.window.outer.height = img.top + img.height + 500;
+  expected.picture.bildBreitePixel = 800;
+  expected.picture.bildHöhePixel = 600;
+  Form_Resize(expected);
+
+  BildInImgBildEinfügen(s, platform, "/b/kurve.bmp");
+
+  EXPECT_EQ(platform.calls, (std::vector<std::string>{
+                                "ProcessEvents", "LoadPicture:/b/kurve.bmp"}));
+  EXPECT_EQ(s.window.outer, expected.window.outer);
+  EXPECT_EQ(s.picture.bildBreitePixel, 800);
+  EXPECT_EQ(s.picture.bildHöhePixel, 600);
+  EXPECT_EQ(s.layout.imgBild, expected.layout.imgBild);
+  EXPECT_EQ(s.picture.lblpfad, "");
+}
+
+TEST(PictureLoading, UnreadablePictureKeepsItsSizeButTheWindowFollows) {
+  Form1State s;
+  s.picture.bildBreitePixel = 320;
+  s.picture.bildHöhePixel = 200;
+  s.layout.imgBild.height = 4000;
+  FakePlatform platform;
+
+  BildInImgBildEinfügen(s, platform, "/b/text.txt");
+
+  EXPECT_EQ(s.picture.bildBreitePixel, 320);
+  EXPECT_EQ(s.picture.bildHöhePixel, 200);
+  EXPECT_EQ(s.window.outer.height, s.layout.imgBild.top + 4000 + 500);
+}
+
+TEST(PictureLoading, MaximisedOrMinimisedWindowKeepsItsHeight) {
+  for (const int state : {1, 2}) {
+    Form1State s;
+    s.window.windowState = state;
+    const float height = s.window.outer.height;
+    FakePlatform platform;
+    platform.pictures["/b/hoch.gif"] = {100, 5000};
+    BildInImgBildEinfügen(s, platform, "/b/hoch.gif");
+    EXPECT_EQ(s.window.outer.height, height) << state;
+    EXPECT_EQ(s.picture.bildHöhePixel, 5000) << state;
+  }
+}
+
+TEST(PictureLoading, ExtremeProportionsDoNotStretchTheWindow) {
+  Form1State s;
+  const Rect img = s.layout.imgBild;
+  FakePlatform platform;
+  platform.pictures["/b/streifen.png"] = {1, 10'000'000};
+  BildInImgBildEinfügen(s, platform, "/b/streifen.png");
+  // The image kept its height, and the window holds just that.
+  EXPECT_EQ(s.window.outer.height, img.top + img.height + 500);
+  EXPECT_EQ(s.picture.bildHöhePixel, 10'000'000);
+}
+
+TEST(PictureLoading, PasteNeedsABitmapOnTheClipboard) {
+  FakePlatform textOnly;
+  textOnly.clipboardText = "1\t2";
+  BildAusClipboardEinfügen(textOnly);
+  EXPECT_EQ(textOnly.pastedBitmaps, 0);
+
+  FakePlatform bitmap;
+  bitmap.clipboardHasBitmap = true;
+  BildAusClipboardEinfügen(bitmap);
+  EXPECT_EQ(bitmap.calls, (std::vector<std::string>{"ClipboardHasBitmap",
+                                                    "PasteClipboardBitmap"}));
+}
+
+}  // namespace
+}  // namespace mnx
