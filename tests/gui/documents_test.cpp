@@ -1,0 +1,141 @@
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "form1.h"
+
+using namespace mnx;
+
+namespace {
+
+QByteArray ProjectText(const QString& picture) {
+  QByteArray text;
+  const auto line = [&text](const QString& l) { text += l.toUtf8() + "\r\n"; };
+  line("Bild:" + picture);
+  line("Form1.WindowState:0");
+  for (const char* l :
+       {"Form.Width:13500", "Form.Height:9600", "Form.Left:1500",
+        "Form.Top:1200", "lblXAchse.Left:1000", "lblXAchse.Width:3000",
+        "lblXAchse.Height:42", "lblXAchse.Top:7000", "lblXTick.Left:3986",
+        "lblXTick.Width:42", "lblXTick.Height:210", "lblXTick.Top:6916",
+        "lblYAchse.Left:979", "lblYAchse.Width:42", "lblYAchse.Height:2500",
+        "lblYAchse.Top:4521", "lblYTick.Left:910", "lblYTick.Width:180",
+        "lblYTick.Height:42", "lblYTick.Top:4500", "txtStartX:1",
+        "txtStartY:2", "txtEndeX:11", "txtEndeY:22", "chkLogX:1", "chkLogY:0",
+        "txtFormatX:0.000", "txtFormatY:0.0", "txtAchsendicke:3",
+        "txtAchsenfarbe:9", "txtMausCursorBild:1", "txtMausCursorAchsen:7",
+        "chkBildStretch:0", "//txtErg Anfang:", "1.000\t2.0", "3.000\t4.0",
+        "", "txtErg Ende:\\\\", "//txtAvg Anfang:", "x mean: 2.000 +/- 0.000",
+        "", "txtAvg Ende:\\\\"}) {
+    line(l);
+  }
+  return text;
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+}  // namespace
+
+class DocumentsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { window_ = std::make_unique<Form1>(); }
+  void cleanup() { window_.reset(); }
+
+  void pictureSetsItsSizeAndTheWindow() {
+    const QString path = dir_.filePath("kurve.png");
+    QImage picture(800, 600, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QVERIFY(picture.save(path));
+    window_->Start(path);
+    const Form1State& s = window_->state();
+    QCOMPARE(s.picture.bildBreitePixel, 800);
+    QCOMPARE(s.picture.bildHöhePixel, 600);
+    QCOMPARE(window_->findChild<QLabel*>("lblpfad")->text(), path);
+    // Before the layout the picture area took three quarters of its width
+    // (7575 twips) and the window grew to hold it and 500 twips more.
+    QVERIFY(qAbs(s.window.outer.height - (2280 + 7575 * 0.75 + 500)) <= 15);
+    // The layout then fits the picture into the list column's height.
+    const double area = s.layout.frame2.height - 2052;
+    QCOMPARE(s.layout.imgBild.height, float(area - 300));
+    QCOMPARE(s.layout.imgBild.width, float(800 * area / 600));
+  }
+
+  void projectOnTheCommandLineRestoresEverything() {
+    Write(dir_.filePath("plot.mnx"), ProjectText("plot.png"));
+    window_->Start(dir_.filePath("plot.mnx"));
+    const Form1State& s = window_->state();
+    QCOMPARE(s.picture.lblpfad, dir_.filePath("plot.png").toStdString());
+    QCOMPARE(s.bars.xAchse.left, 1000.0f);
+    QCOMPARE(s.bars.yAchse.height, 2500.0f);
+    QCOMPARE(window_->findChild<QLineEdit*>("txtEndeX")->text(), QString("11"));
+    QCOMPARE(window_->findChild<QLineEdit*>("txtFormatX")->text(),
+             QString("0.000"));
+    QCOMPARE(s.settings.achsenfarbe, std::string("9"));
+    QCOMPARE(s.settings.mausCursorAchsen, std::string("7"));
+    QCOMPARE(window_->findChild<QPlainTextEdit*>("txtErg")->toPlainText(),
+             QString("1.000\t2.0\n3.000\t4.0\n"));
+    QCOMPARE(window_->findChild<QPlainTextEdit*>("txtAvg")->toPlainText(),
+             QString("x mean: 2.000 +/- 0.000\n"));
+  }
+
+  void settingsWindowFollowsF4AndEsc() {
+    window_->Start(QString());
+    auto* f4 = window_->findChild<QAction*>("mnuEinstellungen");
+    auto* settings = window_->findChild<QWidget*>("frmSettings");
+    f4->trigger();
+    QVERIFY(f4->isChecked());
+    QVERIFY(settings->isVisible());
+    QTest::keyClick(settings, Qt::Key_Escape);
+    QVERIFY(!settings->isVisible());
+    QVERIFY(f4->isChecked());
+    f4->trigger();
+    QVERIFY(!f4->isChecked());
+    QVERIFY(!settings->isVisible());
+    f4->trigger();
+    QVERIFY(f4->isChecked());
+    QVERIFY(settings->isVisible());
+  }
+
+  void failedSaveKeepsTheOldFileAndSaysSo() {
+    const QString picture = dir_.filePath("locked.png");
+    const QString project = dir_.filePath("locked.mnx");
+    QImage(8, 8, QImage::Format_RGB32).save(picture);
+    window_->Start(picture);
+    Write(project, "old work");
+    QFile::setPermissions(project, QFileDevice::ReadOwner);
+    QString message;
+    QTimer::singleShot(0, this, [&message] {
+      if (auto* box = qobject_cast<QMessageBox*>(
+              QApplication::activeModalWidget())) {
+        message = box->text();
+        box->accept();
+      }
+    });
+    window_->findChild<QAction*>("mnuSaveSettings")->trigger();
+    QVERIFY(message.contains(project));
+    QFile file(project);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("old work"));
+  }
+
+ private:
+  QTemporaryDir dir_;
+  std::unique_ptr<Form1> window_;
+};
+
+QTEST_MAIN(DocumentsTest)
+#include "documents_test.moc"
