@@ -7,6 +7,7 @@
 
 #include "app/form1_state.h"
 #include "form1.h"
+#include "qt_benchmark_main.h"
 
 namespace {
 
@@ -39,13 +40,4 @@ BENCHMARK(WidgetMouseMove);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty()
-                                 ? QByteArray("offscreen")
-                                 : qgetenv("QT_QPA_PLATFORM"));
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+QT_BENCHMARK_MAIN()

@@ -41,6 +41,10 @@ class Form1 : public QMainWindow {
   // picture or project to open (may be empty).
   void Start(const QString& commandLine);
 
+  // Opens a picture or a project, as the open dialog, a drop or the command
+  // line do.
+  void Open(const QString& path);
+
   Form1State& state() { return s_; }
   Platform& platform();
 
@@ -87,7 +91,6 @@ class Form1 : public QMainWindow {
 
   // Pictures and projects in, the project out.
   void ConnectFileEvents();
-  void Open(const QString& path);
   void ApplyWindowGeometry();
 
   void RefreshLayout();

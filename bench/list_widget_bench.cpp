@@ -1,0 +1,35 @@
+// Adding one point to long lists through the real window: the click on Add
+// appends to the list widget and recomputes the statistics from the list.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "form1.h"
+#include "qt_benchmark_main.h"
+
+namespace {
+
+void AddThroughTheWindow(benchmark::State& state) {
+  mnx::Form1 window;
+  window.Start(QString());
+  window.state().lblCoords = "123.45\t678.90";
+  QString list;
+  for (int i = 0; i < state.range(0); ++i) list += "123.45\t678.90\n";
+  window.findChild<QPlainTextEdit*>("txtErg")->setPlainText(list);
+  auto* add = window.findChild<QPushButton*>("cmdAdd");
+  add->click();  // takes the hand-set list over into the core once
+  for (auto _ : state) add->click();
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(AddThroughTheWindow)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+}  // namespace
+
+QT_BENCHMARK_MAIN()
