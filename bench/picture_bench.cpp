@@ -1,9 +1,8 @@
 // A large photograph: loading and showing it through the window against the
 // bare decode of the same file, and one repaint of the picture area as it
 // happens while a bar is dragged across it.
-#include <sys/resource.h>
-
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QImage>

@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,12 +13,12 @@
 
 #include "bar_widget.h"
 #include "cursor_shapes.h"
+#include "help_panel.h"
 #include "picture_view.h"
 #include "qt_platform.h"
 #include "settings_window.h"
-#include "help_panel.h"
-#include "two_click_panel.h"
 #include "text_sync.h"
+#include "two_click_panel.h"
 
 namespace mnx {
 
@@ -60,8 +60,7 @@ void Form1::Start(const QString& commandLine) {
 }
 
 void Form1::ConnectEvents() {
-  connect(imgBild_, &PictureView::mouseMoved, this,
-          &Form1::OnPictureMouseMove);
+  connect(imgBild_, &PictureView::mouseMoved, this, &Form1::OnPictureMouseMove);
   for (QLineEdit* box : {txtStartX_, txtStartY_, txtEndeX_, txtEndeY_,
                          txtFormatX_, txtFormatY_}) {
     connect(box, &QLineEdit::textEdited, this, &Form1::OnCalibrationEdited);

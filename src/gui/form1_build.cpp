@@ -11,11 +11,11 @@
 
 #include "bar_widget.h"
 #include "drawings.h"
-#include "help_panel.h"
-#include "two_click_panel.h"
 #include "form1.h"
+#include "help_panel.h"
 #include "picture_button.h"
 #include "picture_view.h"
+#include "two_click_panel.h"
 
 namespace mnx {
 
@@ -54,8 +54,10 @@ void Form1::BuildControls() {
   Make<QLabel>(frame1_, "Label4", {1692, 876, 852, 252}, t, "Ende Y");
   txtEndeX_ = Make<QLineEdit>(frame1_, "txtEndeX", {2400, 480, 852, 288}, t);
   txtEndeY_ = Make<QLineEdit>(frame1_, "txtEndeY", {2400, 840, 852, 288}, t);
-  chkLogX_ = Make<QCheckBox>(frame1_, "chkLogX", {3360, 528, 612, 252}, t, "log");
-  chkLogY_ = Make<QCheckBox>(frame1_, "chkLogY", {3360, 852, 612, 252}, t, "log");
+  chkLogX_ =
+      Make<QCheckBox>(frame1_, "chkLogX", {3360, 528, 612, 252}, t, "log");
+  chkLogY_ =
+      Make<QCheckBox>(frame1_, "chkLogY", {3360, 852, 612, 252}, t, "log");
   txtFormatX_ =
       Make<QLineEdit>(frame1_, "txtFormatX", {4020, 516, 1212, 288}, t);
   txtFormatY_ =
@@ -69,13 +71,13 @@ void Form1::BuildControls() {
       Make<PictureButton>(frame1_, "PicAchsen", {4200, 1200, 375, 330}, t, "");
   picHelp_ =
       Make<PictureButton>(frame1_, "picHelp", {4680, 1200, 375, 330}, t, "");
-  picSEM_ = Make<PictureButton>(frame1_, "picSEM", {5160, 1200, 375, 330}, t, "");
-  for (auto [button, drawing] :
-       {std::pair{picAchsen_, Drawing::AchsenButton},
-        std::pair{picHelp_, Drawing::HelpButton},
-        std::pair{picSEM_, Drawing::SemButton}}) {
-    button->setPixmap(RenderDrawing(drawing, button->size(),
-                                    button->devicePixelRatioF()));
+  picSEM_ =
+      Make<PictureButton>(frame1_, "picSEM", {5160, 1200, 375, 330}, t, "");
+  for (auto [button, drawing] : {std::pair{picAchsen_, Drawing::AchsenButton},
+                                 std::pair{picHelp_, Drawing::HelpButton},
+                                 std::pair{picSEM_, Drawing::SemButton}}) {
+    button->setPixmap(
+        RenderDrawing(drawing, button->size(), button->devicePixelRatioF()));
   }
   frameSem_ = MakeFrame(frame1_, "frameSem", {6480, 480, 1575, 1455}, t);
   frameSem_->hide();
@@ -92,8 +94,10 @@ void Form1::BuildControls() {
   txtCoords_ = Make<QLineEdit>(frame1_, "txtCoords", {120, 2280, 150, 288}, t);
 
   frame2_ = MakeFrame(client, "Frame2", s_.layout.frame2, t);
-  cmdAdd_ = Make<QPushButton>(frame2_, "cmdAdd", {120, 240, 612, 252}, t, "&Add");
-  cmdCls_ = Make<QPushButton>(frame2_, "cmdCls", {840, 252, 372, 252}, t, "cl&s");
+  cmdAdd_ =
+      Make<QPushButton>(frame2_, "cmdAdd", {120, 240, 612, 252}, t, "&Add");
+  cmdCls_ =
+      Make<QPushButton>(frame2_, "cmdCls", {840, 252, 372, 252}, t, "cl&s");
   cmdCopy_ =
       Make<QPushButton>(frame2_, "cmdCopy", {1320, 240, 492, 252}, t, "&copy");
   txtErg_ = Make<QPlainTextEdit>(frame2_, "txtErg", s_.layout.txtErg, t);

@@ -38,8 +38,7 @@ void Form1::ConnectListEvents() {
   connect(cmdAdd_, &QPushButton::clicked, this, &Form1::Add);
   connect(cmdCls_, &QPushButton::clicked, this, &Form1::Clear);
   connect(cmdCopy_, &QPushButton::clicked, this, &Form1::Copy);
-  connect(imgBild_, &PictureView::mousePressed, this,
-          &Form1::OnPicturePressed);
+  connect(imgBild_, &PictureView::mousePressed, this, &Form1::OnPicturePressed);
   connect(txtErg_, &QPlainTextEdit::textChanged, this, [this] {
     if (!writingList_) listEdited_ = true;
   });
@@ -51,8 +50,7 @@ void Form1::ConnectListEvents() {
     RefreshTilt();
     RefreshStatistics();
   });
-  connect(txtWinkel_, &QLineEdit::textEdited, this,
-          &Form1::OnTiltAngleEdited);
+  connect(txtWinkel_, &QLineEdit::textEdited, this, &Form1::OnTiltAngleEdited);
   txtAvg_->installEventFilter(this);
   for (QLineEdit* box : {txtStartX_, txtEndeX_, txtStartY_, txtEndeY_,
                          txtFormatX_, txtFormatY_}) {

@@ -41,11 +41,10 @@ void QtPlatform::SetCursorPos(PixelPoint p) { QCursor::setPos(p.x, p.y); }
 
 void QtPlatform::ShowMessage(const std::string& text,
                              const std::string& caption, MessageIcon icon) {
-  const QMessageBox::Icon qtIcon = icon == MessageIcon::Critical
-                                       ? QMessageBox::Critical
-                                   : icon == MessageIcon::Warning
-                                       ? QMessageBox::Warning
-                                       : QMessageBox::Information;
+  const QMessageBox::Icon qtIcon =
+      icon == MessageIcon::Critical  ? QMessageBox::Critical
+      : icon == MessageIcon::Warning ? QMessageBox::Warning
+                                     : QMessageBox::Information;
   QMessageBox box(qtIcon, ToQt(caption), ToQt(text), QMessageBox::Ok,
                   QApplication::activeWindow());
   box.exec();

@@ -1,7 +1,8 @@
+#include "axes/bars.h"
+
 #include <gtest/gtest.h>
 
 #include "axes/bar_drag.h"
-#include "axes/bars.h"
 
 namespace mnx {
 namespace {
@@ -76,28 +77,55 @@ TEST_P(BarMoves, ReleaseLeavesTheExpectedGeometry) {
 
 INSTANTIATE_TEST_SUITE_P(
     AllKinds, BarMoves,
-    testing::Values(
-        MoveCase{"XBarSidewaysMovesOnlyItsEnd", BarId::XAchse, 300, 0,
-                 {734, 3194, 8174, 6614}, {734, 8160, 2460, 28},
-                 {720, 6614, 28, 1560}},
-        MoveCase{"XBarDownDragsTheYBarsFoot", BarId::XAchse, 0, 200,
-                 {734, 2894, 8374, 6614}, {734, 8360, 2160, 28},
-                 {720, 6614, 28, 1760}},
-        MoveCase{"YBarUpMovesOnlyItsTop", BarId::YAchse, 0, -400,
-                 {734, 2894, 8174, 6214}, {734, 8160, 2160, 28},
-                 {720, 6214, 28, 1960}},
-        MoveCase{"YBarSidewaysDragsTheXBarsStart", BarId::YAchse, 100, 0,
-                 {834, 2894, 8174, 6614}, {834, 8160, 2060, 28},
-                 {820, 6614, 28, 1560}},
-        MoveCase{"XMarkerStretchesItsBar", BarId::XTick, 500, -1000,
-                 {734, 3394, 8174, 6614}, {734, 8160, 2660, 28},
-                 {720, 6614, 28, 1560}},
-        MoveCase{"XMarkerPastTheAxisStartKeepsTheWidth", BarId::XTick, -2500,
-                 0, {734, 394, 8174, 6614}, {394, 8160, 2160, 28},
-                 {720, 6614, 28, 1560}},
-        MoveCase{"YMarkerBelowTheXBarKeepsTheHeight", BarId::YTick, 0, 2000,
-                 {734, 2894, 8174, 8614}, {734, 8160, 2160, 28},
-                 {720, 8174, 28, 1560}}),
+    testing::Values(MoveCase{"XBarSidewaysMovesOnlyItsEnd",
+                             BarId::XAchse,
+                             300,
+                             0,
+                             {734, 3194, 8174, 6614},
+                             {734, 8160, 2460, 28},
+                             {720, 6614, 28, 1560}},
+                    MoveCase{"XBarDownDragsTheYBarsFoot",
+                             BarId::XAchse,
+                             0,
+                             200,
+                             {734, 2894, 8374, 6614},
+                             {734, 8360, 2160, 28},
+                             {720, 6614, 28, 1760}},
+                    MoveCase{"YBarUpMovesOnlyItsTop",
+                             BarId::YAchse,
+                             0,
+                             -400,
+                             {734, 2894, 8174, 6214},
+                             {734, 8160, 2160, 28},
+                             {720, 6214, 28, 1960}},
+                    MoveCase{"YBarSidewaysDragsTheXBarsStart",
+                             BarId::YAchse,
+                             100,
+                             0,
+                             {834, 2894, 8174, 6614},
+                             {834, 8160, 2060, 28},
+                             {820, 6614, 28, 1560}},
+                    MoveCase{"XMarkerStretchesItsBar",
+                             BarId::XTick,
+                             500,
+                             -1000,
+                             {734, 3394, 8174, 6614},
+                             {734, 8160, 2660, 28},
+                             {720, 6614, 28, 1560}},
+                    MoveCase{"XMarkerPastTheAxisStartKeepsTheWidth",
+                             BarId::XTick,
+                             -2500,
+                             0,
+                             {734, 394, 8174, 6614},
+                             {394, 8160, 2160, 28},
+                             {720, 6614, 28, 1560}},
+                    MoveCase{"YMarkerBelowTheXBarKeepsTheHeight",
+                             BarId::YTick,
+                             0,
+                             2000,
+                             {734, 2894, 8174, 8614},
+                             {734, 8160, 2160, 28},
+                             {720, 8174, 28, 1560}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BarDrag, PressOnAMarkerActivatesItsAxisAndStepsDoNotRefit) {

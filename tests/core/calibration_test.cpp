@@ -1,9 +1,10 @@
+#include "measure/calibration.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/form1_state.h"
-#include "measure/calibration.h"
 
 namespace mnx {
 namespace {
@@ -17,10 +18,9 @@ class Conversion : public testing::Test {
   // The coordinate text at a window position (twips).
   std::string At(double windowX, double windowY, char separator = '.') {
     const Rect& img = s.layout.imgBild;
-    return KoordinatenBerechnen(s.calibration, s.bars, img,
-                                static_cast<float>(windowX - img.left),
-                                static_cast<float>(windowY - img.top),
-                                separator);
+    return KoordinatenBerechnen(
+        s.calibration, s.bars, img, static_cast<float>(windowX - img.left),
+        static_cast<float>(windowY - img.top), separator);
   }
 
   Form1State s;

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "app/layout.h"
+
+#include <gtest/gtest.h>
 
 namespace mnx {
 namespace {

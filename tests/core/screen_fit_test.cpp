@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "app/screen_fit.h"
+
+#include <gtest/gtest.h>
 
 namespace mnx {
 namespace {
@@ -23,17 +23,21 @@ TEST_P(ScreenFit, MovesOnlyWindowsNoScreenShows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, ScreenFit,
-    testing::Values(
-        FitCase{"OnTheFirstScreenStays", {2370, 1440, 12690, 9150},
-                {2370, 1440, 12690, 9150}},
-        FitCase{"PartlyOnTheSecondScreenStays", {45000, 10000, 12690, 9150},
-                {45000, 10000, 12690, 9150}},
-        FitCase{"FarRightGoesToTheSecondScreen", {90000, 1440, 12690, 9150},
-                {48000 - 12690, 1440, 12690, 9150}},
-        FitCase{"AboveTheScreensComesDown", {2370, -40000, 12690, 9150},
-                {2370, 0, 12690, 9150}},
-        FitCase{"TooLargeShrinksToTheScreen", {-90000, 0, 40000, 20000},
-                {0, 0, 28800, 16200}}),
+    testing::Values(FitCase{"OnTheFirstScreenStays",
+                            {2370, 1440, 12690, 9150},
+                            {2370, 1440, 12690, 9150}},
+                    FitCase{"PartlyOnTheSecondScreenStays",
+                            {45000, 10000, 12690, 9150},
+                            {45000, 10000, 12690, 9150}},
+                    FitCase{"FarRightGoesToTheSecondScreen",
+                            {90000, 1440, 12690, 9150},
+                            {48000 - 12690, 1440, 12690, 9150}},
+                    FitCase{"AboveTheScreensComesDown",
+                            {2370, -40000, 12690, 9150},
+                            {2370, 0, 12690, 9150}},
+                    FitCase{"TooLargeShrinksToTheScreen",
+                            {-90000, 0, 40000, 20000},
+                            {0, 0, 28800, 16200}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScreenFitNoScreens, LeavesTheWindow) {

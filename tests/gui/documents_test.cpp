@@ -21,20 +21,48 @@ QByteArray ProjectText(const QString& picture) {
   const auto line = [&text](const QString& l) { text += l.toUtf8() + "\r\n"; };
   line("Bild:" + picture);
   line("Form1.WindowState:0");
-  for (const char* l :
-       {"Form.Width:13500", "Form.Height:9600", "Form.Left:1500",
-        "Form.Top:1200", "lblXAchse.Left:1000", "lblXAchse.Width:3000",
-        "lblXAchse.Height:42", "lblXAchse.Top:7000", "lblXTick.Left:3986",
-        "lblXTick.Width:42", "lblXTick.Height:210", "lblXTick.Top:6916",
-        "lblYAchse.Left:979", "lblYAchse.Width:42", "lblYAchse.Height:2500",
-        "lblYAchse.Top:4521", "lblYTick.Left:910", "lblYTick.Width:180",
-        "lblYTick.Height:42", "lblYTick.Top:4500", "txtStartX:1",
-        "txtStartY:2", "txtEndeX:11", "txtEndeY:22", "chkLogX:1", "chkLogY:0",
-        "txtFormatX:0.000", "txtFormatY:0.0", "txtAchsendicke:3",
-        "txtAchsenfarbe:9", "txtMausCursorBild:1", "txtMausCursorAchsen:7",
-        "chkBildStretch:0", "//txtErg Anfang:", "1.000\t2.0", "3.000\t4.0",
-        "", "txtErg Ende:\\\\", "//txtAvg Anfang:", "x mean: 2.000 +/- 0.000",
-        "", "txtAvg Ende:\\\\"}) {
+  for (const char* l : {"Form.Width:13500",
+                        "Form.Height:9600",
+                        "Form.Left:1500",
+                        "Form.Top:1200",
+                        "lblXAchse.Left:1000",
+                        "lblXAchse.Width:3000",
+                        "lblXAchse.Height:42",
+                        "lblXAchse.Top:7000",
+                        "lblXTick.Left:3986",
+                        "lblXTick.Width:42",
+                        "lblXTick.Height:210",
+                        "lblXTick.Top:6916",
+                        "lblYAchse.Left:979",
+                        "lblYAchse.Width:42",
+                        "lblYAchse.Height:2500",
+                        "lblYAchse.Top:4521",
+                        "lblYTick.Left:910",
+                        "lblYTick.Width:180",
+                        "lblYTick.Height:42",
+                        "lblYTick.Top:4500",
+                        "txtStartX:1",
+                        "txtStartY:2",
+                        "txtEndeX:11",
+                        "txtEndeY:22",
+                        "chkLogX:1",
+                        "chkLogY:0",
+                        "txtFormatX:0.000",
+                        "txtFormatY:0.0",
+                        "txtAchsendicke:3",
+                        "txtAchsenfarbe:9",
+                        "txtMausCursorBild:1",
+                        "txtMausCursorAchsen:7",
+                        "chkBildStretch:0",
+                        "//txtErg Anfang:",
+                        "1.000\t2.0",
+                        "3.000\t4.0",
+                        "",
+                        "txtErg Ende:\\\\",
+                        "//txtAvg Anfang:",
+                        "x mean: 2.000 +/- 0.000",
+                        "",
+                        "txtAvg Ende:\\\\"}) {
     line(l);
   }
   return text;
@@ -119,8 +147,8 @@ class DocumentsTest : public QObject {
     QFile::setPermissions(project, QFileDevice::ReadOwner);
     QString message;
     QTimer::singleShot(0, this, [&message] {
-      if (auto* box = qobject_cast<QMessageBox*>(
-              QApplication::activeModalWidget())) {
+      if (auto* box =
+              qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         message = box->text();
         box->accept();
       }

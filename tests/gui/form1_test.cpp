@@ -1,3 +1,5 @@
+#include "form1.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -6,7 +8,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "form1.h"
 #include "twips.h"
 
 using namespace mnx;
@@ -63,7 +64,8 @@ class Form1Test : public QObject {
     const Rect r{float(twips.x()), float(twips.y()), float(twips.width()),
                  float(twips.height())};
     QCOMPARE(widget->geometry(), t.ToPixels(r));
-    if (auto* box = qobject_cast<QLineEdit*>(widget)) QCOMPARE(box->text(), text);
+    if (auto* box = qobject_cast<QLineEdit*>(widget))
+      QCOMPARE(box->text(), text);
     if (auto* label = qobject_cast<QLabel*>(widget)) {
       if (!text.isEmpty()) QCOMPARE(label->text(), text);
     }
@@ -79,7 +81,8 @@ class Form1Test : public QObject {
     QVERIFY(window_->findChild<QWidget*>("frmAchsen")->isHidden());
     QVERIFY(window_->findChild<QWidget*>("frameHelp")->isHidden());
     QVERIFY(!window_->findChild<QCheckBox*>("chkLogX")->isChecked());
-    QVERIFY(window_->findChild<QPlainTextEdit*>("txtErg")->toPlainText().isEmpty());
+    QVERIFY(
+        window_->findChild<QPlainTextEdit*>("txtErg")->toPlainText().isEmpty());
     const QList<QPair<QString, QKeySequence>> shortcuts = {
         {"mnuSaveSettings", QKeySequence("Ctrl+S")},
         {"mnuLoadSettings", QKeySequence("Ctrl+O")},

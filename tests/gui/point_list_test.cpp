@@ -32,8 +32,7 @@ class PointListTest : public QObject {
     const std::string second = window_->state().lblCoords;
     QTest::mouseClick(picture_, Qt::LeftButton, {}, QPoint(80, 60));
     QCOMPARE(window_->state().list.txtErg, first + "\r\n" + second + "\r\n");
-    QCOMPARE(list_->toPlainText().toStdString(),
-             first + "\n" + second + "\n");
+    QCOMPARE(list_->toPlainText().toStdString(), first + "\n" + second + "\n");
     QVERIFY(statistics_->toPlainText().startsWith("x mean: "));
     QCOMPARE(window_->state().verschiebeObjekt, ActiveObject::Bild);
     QVERIFY(window_->findChild<QWidget*>("txtCoords")->hasFocus());

@@ -24,10 +24,14 @@ std::int16_t ToInt16(double v) {
 
 Rect& Bars::operator[](BarId id) {
   switch (id) {
-    case BarId::XAchse: return xAchse;
-    case BarId::XTick: return xTick;
-    case BarId::YAchse: return yAchse;
-    case BarId::YTick: return yTick;
+    case BarId::XAchse:
+      return xAchse;
+    case BarId::XTick:
+      return xTick;
+    case BarId::YAchse:
+      return yAchse;
+    case BarId::YTick:
+      return yTick;
   }
   return xAchse;
 }
@@ -57,13 +61,15 @@ void AchsenLängenAnpassen(Bars& bars) {
   const ReferencePositions r = Referenzpositionen(bars);
   Rect& x = bars.xAchse;
   const double xLength = r.xe - r.xs;
-  if (x.width != static_cast<float>(xLength)) SetIfValid(x.width, xLength, true);
+  if (x.width != static_cast<float>(xLength))
+    SetIfValid(x.width, xLength, true);
   if (x.left != static_cast<float>(r.xs)) SetIfValid(x.left, r.xs, false);
   if (xLength < 0) SetIfValid(x.left, r.xe, false);
 
   Rect& y = bars.yAchse;
   const double yLength = r.ys - r.ye;
-  if (y.height != static_cast<float>(yLength)) SetIfValid(y.height, yLength, true);
+  if (y.height != static_cast<float>(yLength))
+    SetIfValid(y.height, yLength, true);
   if (y.top != static_cast<float>(r.ye)) SetIfValid(y.top, r.ye, false);
   if (yLength < 0) SetIfValid(y.top, r.ys, false);
 }
@@ -72,8 +78,8 @@ void BewegeTick(Bars& bars, std::string_view tick) {
   if (tick == "x") {
     const Rect& axis = bars.xAchse;
     Rect& marker = bars.xTick;
-    SetIfValid(marker.left,
-               double(axis.left) + axis.width - 0.5 * marker.width, false);
+    SetIfValid(marker.left, double(axis.left) + axis.width - 0.5 * marker.width,
+               false);
     SetIfValid(marker.top,
                double(axis.top) + 0.5 * axis.height - 0.5 * marker.height,
                false);

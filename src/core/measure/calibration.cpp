@@ -20,8 +20,8 @@ double Factor(double valueSpan, double positionSpan) {
 }  // namespace
 
 void KommaDurchPunktErsetzenTXTboxes(Calibration& c) {
-  for (std::string* text : {&c.startX, &c.startY, &c.endeX, &c.endeY,
-                            &c.formatX, &c.formatY}) {
+  for (std::string* text :
+       {&c.startX, &c.startY, &c.endeX, &c.endeY, &c.formatX, &c.formatY}) {
     std::replace(text->begin(), text->end(), ',', '.');
   }
 }
