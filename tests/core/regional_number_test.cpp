@@ -44,7 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
         RegionalCase{"Exponent", "1e3", '.', 1000},
         RegionalCase{"ExponentAfterCommaDecimal", "1,23E-02", ',', 0.0123},
         RegionalCase{"ExponentWithPlus", "2E+2", '.', 200},
-        RegionalCase{"UnderflowIsZero", "1e-999", '.', 0.0}),
+        RegionalCase{"UnderflowIsZero", "1e-999", '.', 0.0},
+        RegionalCase{"LongTextWithCommaDecimal",
+                     "0," + std::string(100, '0') + "25", ',', 2.5e-101}),
     RowName);
 
 INSTANTIATE_TEST_SUITE_P(

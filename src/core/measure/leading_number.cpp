@@ -1,6 +1,7 @@
 #include "measure/leading_number.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstddef>
 #include <limits>
@@ -19,19 +20,27 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // Reads a text character by character, stepping over blanks.
 class BlankSkipper {
  public:
-  explicit BlankSkipper(std::string_view text) : text_(text) {}
+  explicit BlankSkipper(std::string_view text) : text_(text) { SkipBlanks(); }
 
   // The next character that is not a blank; '\0' at the end.
-  char Peek() {
-    while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
-    return pos_ < text_.size() ? text_[pos_] : '\0';
+  char Peek() const { return next_; }
+
+  void Skip() {
+    ++pos_;
+    SkipBlanks();
   }
 
-  void Skip() { ++pos_; }
-
  private:
+  // Runs once per character read, so that Peek, which the reading loops
+  // call several times for each character, costs nothing.
+  void SkipBlanks() {
+    while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
+    next_ = pos_ < text_.size() ? text_[pos_] : '\0';
+  }
+
   std::string_view text_;
   std::size_t pos_ = 0;
+  char next_ = '\0';
 };
 
 // Whether a number too large or too small for a double is at least 1: then
@@ -59,43 +68,78 @@ bool AtLeastOne(std::string_view number) {
   return power >= 0;
 }
 
-}  // namespace
-
-double LeadingNumber(std::string_view text) {
-  BlankSkipper reader(text);
+// What ReadNumber found: the sign, and how many characters the number has
+// without it (0 when the text holds no number).
+struct Number {
   bool negative = false;
+  std::size_t size = 0;
+};
+
+// Writes the first `capacity` characters of the number to `out` and counts
+// them all, so that a caller whose buffer was too small learns the size to
+// read again with.
+class NumberWriter {
+ public:
+  NumberWriter(char* out, std::size_t capacity)
+      : out_(out), capacity_(capacity) {}
+
+  void Put(char c) {
+    if (size_ < capacity_) out_[size_] = c;
+    ++size_;
+  }
+
+  std::size_t size() const { return size_; }
+
+ private:
+  char* out_;
+  std::size_t capacity_;
+  std::size_t size_ = 0;
+};
+
+// Reads the leading number of a text, writing it without its sign and blanks
+// in the notation AtLeastOne takes: as much of it as `capacity` allows.
+Number ReadNumber(std::string_view text, char* buffer, std::size_t capacity) {
+  BlankSkipper reader(text);
+  NumberWriter out(buffer, capacity);
+  Number number;
   if (reader.Peek() == '+' || reader.Peek() == '-') {
-    negative = reader.Peek() == '-';
+    number.negative = reader.Peek() == '-';
     reader.Skip();
   }
-  std::string number;
   bool hasDigits = false;
   for (; IsDigit(reader.Peek()); reader.Skip()) {
-    number += reader.Peek();
+    out.Put(reader.Peek());
     hasDigits = true;
   }
   if (reader.Peek() == '.') {
-    number += '.';
+    out.Put('.');
     reader.Skip();
     for (; IsDigit(reader.Peek()); reader.Skip()) {
-      number += reader.Peek();
+      out.Put(reader.Peek());
       hasDigits = true;
     }
   }
-  if (!hasDigits) return 0;
+  if (!hasDigits) return number;
   if (reader.Peek() == 'E' || reader.Peek() == 'e') {
     reader.Skip();
-    std::string exponent = "e";
+    char sign = '\0';
     if (reader.Peek() == '+' || reader.Peek() == '-') {
-      exponent += reader.Peek();
+      sign = reader.Peek();
       reader.Skip();
     }
     if (IsDigit(reader.Peek())) {
-      for (; IsDigit(reader.Peek()); reader.Skip()) exponent += reader.Peek();
-      number += exponent;
+      out.Put('e');
+      if (sign != '\0') out.Put(sign);
+      for (; IsDigit(reader.Peek()); reader.Skip()) out.Put(reader.Peek());
     }
   }
+  number.size = out.size();
+  return number;
+}
 
+// The value of a number as ReadNumber wrote it. Zero has no sign, so "-0"
+// reads as 0.
+double ToDouble(std::string_view number, bool negative) {
   double value = 0;
   const std::errc error =
       std::from_chars(number.data(), number.data() + number.size(), value).ec;
@@ -104,6 +148,22 @@ double LeadingNumber(std::string_view text) {
   }
   if (value == 0) return 0;
   return negative ? -value : value;
+}
+
+}  // namespace
+
+double LeadingNumber(std::string_view text) {
+  // Numbers as people type them fit on the stack, so the common case needs no
+  // heap; a longer one is read a second time into a buffer of its size.
+  std::array<char, 64> local;
+  const Number number = ReadNumber(text, local.data(), local.size());
+  if (number.size == 0) return 0;
+  if (number.size <= local.size()) {
+    return ToDouble({local.data(), number.size}, number.negative);
+  }
+  std::string heap(number.size, '\0');
+  ReadNumber(text, heap.data(), heap.size());
+  return ToDouble(heap, number.negative);
 }
 
 }  // namespace mnx

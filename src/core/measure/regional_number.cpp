@@ -1,10 +1,13 @@
 #include "measure/regional_number.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "measure/leading_number.h"
 
@@ -16,17 +19,23 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Walks the text once, copying the number in plain notation ("-1234.5e6")
-// and failing on anything a regional number does not allow.
+// The statistics read every field of a point list, so the plain notation of
+// a number goes to the stack; only a text longer than this needs the heap.
+constexpr std::size_t kLocalSize = 64;
+
+// Walks the text once, writing the number in plain notation without its sign
+// ("1234.5e6") and failing on anything a regional number does not allow.
+// `plain` must hold as many characters as the text: each one written stands
+// for one read.
 class Scanner {
  public:
-  explicit Scanner(std::string_view text) : text_(text) {}
+  Scanner(std::string_view text, char* plain) : text_(text), plain_(plain) {}
 
   char Peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
   bool AtEnd() const { return pos_ == text_.size(); }
 
   void Take(char written) {
-    plain_ += written;
+    plain_[size_++] = written;
     ++pos_;
   }
   void Drop() { ++pos_; }
@@ -38,12 +47,13 @@ class Scanner {
     return count;
   }
 
-  const std::string& plain() const { return plain_; }
+  std::string_view plain() const { return {plain_, size_}; }
 
  private:
   std::string_view text_;
+  char* plain_;
   std::size_t pos_ = 0;
-  std::string plain_;
+  std::size_t size_ = 0;
 };
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -69,17 +79,35 @@ std::optional<std::size_t> TakeWholePart(Scanner& scanner,
   return count;
 }
 
+// The value of a number in plain notation. Out of the range of a double the
+// leading-number rule decides: too large is no value, too small reads as 0.
+// Zero has no sign, so "-0" reads as 0.
+std::optional<double> ToDouble(std::string_view plain, bool negative) {
+  double value = 0;
+  const std::errc error =
+      std::from_chars(plain.data(), plain.data() + plain.size(), value).ec;
+  if (error != std::errc{}) value = LeadingNumber(plain);
+  if (!std::isfinite(value)) return std::nullopt;
+  if (value == 0) return 0.0;
+  return negative ? -value : value;
+}
+
 }  // namespace
 
 std::optional<double> ParseRegional(std::string_view text,
                                     char decimalSeparator) {
   const char groupSeparator = decimalSeparator == ',' ? '.' : ',';
-  Scanner scanner(TrimBlanks(text));
-  if (scanner.Peek() == '-') {
-    scanner.Take('-');
-  } else if (scanner.Peek() == '+') {
-    scanner.Drop();
+  const std::string_view trimmed = TrimBlanks(text);
+  std::array<char, kLocalSize> local;
+  std::string heap;
+  char* plain = local.data();
+  if (trimmed.size() > local.size()) {
+    heap.resize(trimmed.size());
+    plain = heap.data();
   }
+  Scanner scanner(trimmed, plain);
+  const bool negative = scanner.Peek() == '-';
+  if (negative || scanner.Peek() == '+') scanner.Drop();
   const std::optional<std::size_t> wholeDigits =
       TakeWholePart(scanner, groupSeparator);
   if (!wholeDigits) return std::nullopt;
@@ -97,10 +125,7 @@ std::optional<double> ParseRegional(std::string_view text,
     if (scanner.TakeDigits() == 0) return std::nullopt;
   }
   if (!scanner.AtEnd()) return std::nullopt;
-
-  const double value = LeadingNumber(scanner.plain());
-  if (!std::isfinite(value)) return std::nullopt;
-  return value;
+  return ToDouble(scanner.plain(), negative);
 }
 
 }  // namespace mnx
