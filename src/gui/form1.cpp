@@ -50,7 +50,12 @@ void Form1::PlaceWindow() {
 }
 
 void Form1::Start(const QString& commandLine) {
+  // The design size is the outer size; once shown, the frame is known and
+  // the client area is fitted so the frame lands on it.
+  const Rect designed = s_.window.outer;
   show();
+  s_.window.outer = designed;
+  ApplyWindowGeometry();
   label5_->setText("Format\nzB: 0.00 oder 0.00e+0");
   imgBild_->setCursor(CursorForShapeNumber(2));
   Form_Load(s_);
