@@ -26,10 +26,16 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   setObjectName("Form1");
   setWindowTitle("Mensurix");
   twips_ = Twips::ForWidget(*this);
+  // The design places are sized for a small dialog font; the settings
+  // window below takes the same one.
+  QFont small = font();
+  small.setPointSizeF(7.5);
+  setFont(small);
   BuildControls();
   BuildMenus();
   platform_ = std::make_unique<QtPlatform>(imgBild_);
   frmSettings_ = new SettingsWindow(s_, *platform_, this);
+  frmSettings_->setFont(font());
   RefreshCalibration();
   RefreshBars();
   ConnectEvents();

@@ -64,6 +64,7 @@ void Form1::BuildControls() {
       Make<QLineEdit>(frame1_, "txtFormatY", {4020, 828, 1212, 288}, t);
   label5_ = Make<QLabel>(frame1_, "Label5", {5280, 480, 1095, 735}, t);
   label5_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label5_->setWordWrap(true);
   chkAchsenVerstecken_ =
       Make<QCheckBox>(frame1_, "chkAchsenVerstecken", {2400, 1248, 2052, 372},
                       t, "Achsen verstecken");
