@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QTimer>
 
 #include "form1.h"
+#include "picture_view.h"
 
 using namespace mnx;
 
@@ -136,6 +138,24 @@ class DocumentsTest : public QObject {
     f4->trigger();
     QVERIFY(f4->isChecked());
     QVERIFY(settings->isVisible());
+  }
+
+  void ctrlVPastesABitmapAndKeepsThePathAndSize() {
+    window_->Start(QString());
+    auto* picture = window_->findChild<PictureView*>("imgBild");
+    const QRect area = picture->geometry();
+    QApplication::clipboard()->setText("only text");
+    QTest::keyClick(window_->findChild<QLineEdit*>("txtCoords"), Qt::Key_V,
+                    Qt::ControlModifier);
+    QVERIFY(picture->picture().isNull());
+    QImage bitmap(40, 30, QImage::Format_RGB32);
+    bitmap.fill(Qt::green);
+    QApplication::clipboard()->setImage(bitmap);
+    QTest::keyClick(window_->findChild<QLineEdit*>("txtCoords"), Qt::Key_V,
+                    Qt::ControlModifier);
+    QCOMPARE(picture->picture().size(), QSize(40, 30));
+    QCOMPARE(picture->geometry(), area);
+    QCOMPARE(window_->state().picture.bildBreitePixel, 0);
   }
 
   void failedSaveKeepsTheOldFileAndSaysSo() {
