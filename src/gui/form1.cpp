@@ -47,8 +47,6 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
 
 Form1::~Form1() = default;
 
-Platform& Form1::platform() { return *platform_; }
-
 void Form1::PlaceWindow() {
   const Rect& outer = s_.window.outer;
   move(twips_.ToPixels(outer.left), twips_.ToPixels(outer.top));

@@ -46,7 +46,6 @@ class Form1 : public QMainWindow {
   void Open(const QString& path);
 
   Form1State& state() { return s_; }
-  Platform& platform();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
