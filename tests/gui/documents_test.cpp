@@ -13,6 +13,7 @@
 
 #include "form1.h"
 #include "picture_view.h"
+#include "twips.h"
 
 using namespace mnx;
 
@@ -109,6 +110,11 @@ class DocumentsTest : public QObject {
     window_->Start(dir_.filePath("plot.mnx"));
     const Form1State& s = window_->state();
     QCOMPARE(s.picture.lblpfad, dir_.filePath("plot.png").toStdString());
+    const Twips t = Twips::ForWidget(*window_);
+    QCOMPARE(window_->frameGeometry().size(),
+             t.ToPixels(Rect{0, 0, 13500, 9600}).size());
+    QCOMPARE(window_->frameGeometry().topLeft(),
+             t.ToPixels(Rect{1500, 1200, 0, 0}).topLeft());
     QCOMPARE(s.bars.xAchse.left, 1000.0f);
     QCOMPARE(s.bars.yAchse.height, 2500.0f);
     QCOMPARE(window_->findChild<QLineEdit*>("txtEndeX")->text(), QString("11"));
