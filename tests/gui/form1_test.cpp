@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "design_places.h"
 #include "twips.h"
 
 using namespace mnx;
@@ -24,55 +25,34 @@ class Form1Test : public QObject {
   void cleanup() { window_.reset(); }
 
   void controlsSitAtTheirDesignPlaces_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twips");
-    QTest::addColumn<QString>("text");
-    const auto row = [](const char* name, QRect r, const char* text = "") {
-      QTest::newRow(name) << QString(name) << r << QString(text);
-    };
-    row("Label1", {120, 516, 492, 252}, "Start X");
-    row("Label2", {120, 876, 492, 252}, "Start Y");
-    row("txtStartX", {720, 480, 852, 288}, "0");
-    row("txtStartY", {720, 840, 852, 288}, "0");
-    row("Label3", {1692, 516, 732, 252}, "Ende X");
-    row("Label4", {1692, 876, 852, 252}, "Ende Y");
-    row("txtEndeX", {2400, 480, 852, 288}, "100");
-    row("txtEndeY", {2400, 840, 852, 288}, "80");
-    row("chkLogX", {3360, 528, 612, 252}, "log");
-    row("chkLogY", {3360, 852, 612, 252}, "log");
-    row("txtFormatX", {4020, 516, 1212, 288}, "0.00");
-    row("txtFormatY", {4020, 828, 1212, 288}, "0.00");
-    row("Label5", {5280, 480, 1095, 735}, "Format\nzB: 0.00 oder 0.00e+0");
-    row("chkAchsenVerstecken", {2400, 1248, 2052, 372}, "Achsen verstecken");
-    row("PicAchsen", {4200, 1200, 375, 330});
-    row("picHelp", {4680, 1200, 375, 330});
-    row("picSEM", {5160, 1200, 375, 330});
-    row("frameSem", {6480, 480, 1575, 1455});
-    row("txtCoords", {120, 2280, 150, 288});
-    row("cmdAdd", {120, 240, 612, 252}, "&Add");
-    row("cmdCls", {840, 252, 372, 252}, "cl&s");
-    row("cmdCopy", {1320, 240, 492, 252}, "&copy");
+    AddDesignPlaceColumns();
+    DesignPlaceRow("Label1", {120, 516, 492, 252}, "Start X");
+    DesignPlaceRow("Label2", {120, 876, 492, 252}, "Start Y");
+    DesignPlaceRow("txtStartX", {720, 480, 852, 288}, "0");
+    DesignPlaceRow("txtStartY", {720, 840, 852, 288}, "0");
+    DesignPlaceRow("Label3", {1692, 516, 732, 252}, "Ende X");
+    DesignPlaceRow("Label4", {1692, 876, 852, 252}, "Ende Y");
+    DesignPlaceRow("txtEndeX", {2400, 480, 852, 288}, "100");
+    DesignPlaceRow("txtEndeY", {2400, 840, 852, 288}, "80");
+    DesignPlaceRow("chkLogX", {3360, 528, 612, 252}, "log");
+    DesignPlaceRow("chkLogY", {3360, 852, 612, 252}, "log");
+    DesignPlaceRow("txtFormatX", {4020, 516, 1212, 288}, "0.00");
+    DesignPlaceRow("txtFormatY", {4020, 828, 1212, 288}, "0.00");
+    DesignPlaceRow("Label5", {5280, 480, 1095, 735},
+                   "Format\nzB: 0.00 oder 0.00e+0");
+    DesignPlaceRow("chkAchsenVerstecken", {2400, 1248, 2052, 372},
+                   "Achsen verstecken");
+    DesignPlaceRow("PicAchsen", {4200, 1200, 375, 330});
+    DesignPlaceRow("picHelp", {4680, 1200, 375, 330});
+    DesignPlaceRow("picSEM", {5160, 1200, 375, 330});
+    DesignPlaceRow("frameSem", {6480, 480, 1575, 1455});
+    DesignPlaceRow("txtCoords", {120, 2280, 150, 288});
+    DesignPlaceRow("cmdAdd", {120, 240, 612, 252}, "&Add");
+    DesignPlaceRow("cmdCls", {840, 252, 372, 252}, "cl&s");
+    DesignPlaceRow("cmdCopy", {1320, 240, 492, 252}, "&copy");
   }
 
-  void controlsSitAtTheirDesignPlaces() {
-    QFETCH(QString, name);
-    QFETCH(QRect, twips);
-    QFETCH(QString, text);
-    auto* widget = window_->findChild<QWidget*>(name);
-    QVERIFY2(widget != nullptr, qPrintable(name));
-    const Twips t = Twips::ForWidget(*window_);
-    const Rect r{float(twips.x()), float(twips.y()), float(twips.width()),
-                 float(twips.height())};
-    QCOMPARE(widget->geometry(), t.ToPixels(r));
-    if (auto* box = qobject_cast<QLineEdit*>(widget))
-      QCOMPARE(box->text(), text);
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-      if (!text.isEmpty()) QCOMPARE(label->text(), text);
-    }
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-      QCOMPARE(button->text(), text);
-    }
-  }
+  void controlsSitAtTheirDesignPlaces() { VerifyDesignPlace(*window_); }
 
   void initialStatesAndMenus() {
     QCOMPARE(window_->windowTitle(), QString("Mensurix"));

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "axes/palette.h"
+#include "design_places.h"
 #include "twips.h"
 
 using namespace mnx;
@@ -69,64 +70,42 @@ class SettingsWindowTest : public QObject {
   }
 
   void controlsSitAtTheirDesignPlaces_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twips");
-    QTest::addColumn<QString>("text");
-    const auto row = [](const char* name, QRect r, const char* text = "") {
-      QTest::newRow(name) << QString(name) << r << QString(text);
-    };
-    row("Frame1", {240, 360, 7932, 2655}, "Sonstige Einstellungen");
-    row("Label(2)", {252, 420, 1692, 252}, "Achsendicke");
-    row("txtAchsendicke", {2040, 360, 1695, 285}, "2");
-    row("lblDummyAchsen(4)", {4800, 360, 252, 372});
-    row("lblAchsenDicke(0)", {3960, 432, 14, 216});
-    row("lblAchsenDicke(4)", {4896, 432, 70, 216});
-    row("Label(3)", {240, 768, 1692, 252}, "Achsenfarbe");
-    row("txtAchsenfarbe", {2040, 720, 1695, 285}, "12");
-    row("lblDummyFarben(0)", {3840, 720, 252, 372});
-    row("lblDummyFarben(15)", {7440, 720, 252, 372});
-    row("Label(0)", {240, 1116, 1812, 252}, "Mauspointer Bild");
-    row("txtMausCursorBild", {2040, 1080, 1695, 285}, "2");
-    row("picCursors(0)", {3840, 1080, 375, 495});
-    row("picCursors(9)", {4680, 1080, 495, 495});
-    row("Label(4)", {240, 1920, 1815, 255}, "Mauscursor Achsen:");
-    row("txtMausCursorAchsen", {2040, 1800, 1695, 285}, "5");
-    row("picCursorsAchsen(1)", {4200, 1680, 495, 495});
-    row("cmdStandard", {2040, 2280, 3135, 255}, "&Standard");
-    row("Frame2", {240, 3120, 7932, 4935},
+    AddDesignPlaceColumns();
+    DesignPlaceRow("Frame1", {240, 360, 7932, 2655}, "Sonstige Einstellungen");
+    DesignPlaceRow("Label(2)", {252, 420, 1692, 252}, "Achsendicke");
+    DesignPlaceRow("txtAchsendicke", {2040, 360, 1695, 285}, "2");
+    DesignPlaceRow("lblDummyAchsen(4)", {4800, 360, 252, 372});
+    DesignPlaceRow("lblAchsenDicke(0)", {3960, 432, 14, 216});
+    DesignPlaceRow("lblAchsenDicke(4)", {4896, 432, 70, 216});
+    DesignPlaceRow("Label(3)", {240, 768, 1692, 252}, "Achsenfarbe");
+    DesignPlaceRow("txtAchsenfarbe", {2040, 720, 1695, 285}, "12");
+    DesignPlaceRow("lblDummyFarben(0)", {3840, 720, 252, 372});
+    DesignPlaceRow("lblDummyFarben(15)", {7440, 720, 252, 372});
+    DesignPlaceRow("Label(0)", {240, 1116, 1812, 252}, "Mauspointer Bild");
+    DesignPlaceRow("txtMausCursorBild", {2040, 1080, 1695, 285}, "2");
+    DesignPlaceRow("picCursors(0)", {3840, 1080, 375, 495});
+    DesignPlaceRow("picCursors(9)", {4680, 1080, 495, 495});
+    DesignPlaceRow("Label(4)", {240, 1920, 1815, 255}, "Mauscursor Achsen:");
+    DesignPlaceRow("txtMausCursorAchsen", {2040, 1800, 1695, 285}, "5");
+    DesignPlaceRow("picCursorsAchsen(1)", {4200, 1680, 495, 495});
+    DesignPlaceRow("cmdStandard", {2040, 2280, 3135, 255}, "&Standard");
+    DesignPlaceRow(
+        "Frame2", {240, 3120, 7932, 4935},
         "Achsengrößen angleichen (falls nur eine Achse gegeben ist) im "
         "Programm: F3");
-    row("Label(6)", {1080, 360, 5532, 732});
-    row("Label(5)", {4200, 1080, 2892, 372}, "Maßstab yAchse = Maßstab xAchse");
-    row("Label(1)", {1080, 1200, 2895, 375}, "Maßstab xAchse = Maßstab yAchse");
-    row("ImgXgleichY", {1080, 1560, 2340, 2340});
-    row("ImgYgleichX", {4440, 1560, 2325, 2340});
-    row("chkBildStretch", {240, 4080, 2055, 375}, "Bild strecken?");
-    row("cmdAchsenHerstelen", {240, 4560, 3135, 252}, "Achsen standard");
+    DesignPlaceRow("Label(6)", {1080, 360, 5532, 732});
+    DesignPlaceRow("Label(5)", {4200, 1080, 2892, 372},
+                   "Maßstab yAchse = Maßstab xAchse");
+    DesignPlaceRow("Label(1)", {1080, 1200, 2895, 375},
+                   "Maßstab xAchse = Maßstab yAchse");
+    DesignPlaceRow("ImgXgleichY", {1080, 1560, 2340, 2340});
+    DesignPlaceRow("ImgYgleichX", {4440, 1560, 2325, 2340});
+    DesignPlaceRow("chkBildStretch", {240, 4080, 2055, 375}, "Bild strecken?");
+    DesignPlaceRow("cmdAchsenHerstelen", {240, 4560, 3135, 252},
+                   "Achsen standard");
   }
 
-  void controlsSitAtTheirDesignPlaces() {
-    QFETCH(QString, name);
-    QFETCH(QRect, twips);
-    QFETCH(QString, text);
-    auto* widget = window_->findChild<QWidget*>(name);
-    QVERIFY2(widget != nullptr, qPrintable(name));
-    const Twips t = Twips::ForWidget(*window_);
-    const Rect r{float(twips.x()), float(twips.y()), float(twips.width()),
-                 float(twips.height())};
-    QCOMPARE(widget->geometry(), t.ToPixels(r));
-    if (text.isEmpty()) return;
-    if (auto* box = qobject_cast<QLineEdit*>(widget))
-      QCOMPARE(box->text(), text);
-    if (auto* label = qobject_cast<QLabel*>(widget))
-      QCOMPARE(label->text(), text);
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-      QCOMPARE(button->text(), text);
-    }
-    if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
-      QCOMPARE(frame->title(), text);
-    }
-  }
+  void controlsSitAtTheirDesignPlaces() { VerifyDesignPlace(*window_); }
 
   void badThicknessFallsBackAndThickensTheBars() {
     ShowWindow();
