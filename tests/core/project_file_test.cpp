@@ -441,6 +441,41 @@ TEST(ProjectReader, MissingPictureStillSetsPathAndTheRest) {
   EXPECT_EQ(loaded.state.calibration.endeY, "1000");
 }
 
+struct PictureLineCase {
+  const char* name;
+  std::string line;
+  std::string expected;  // file name beside the project; empty: no change
+};
+
+class ProjectPictureLine : public testing::TestWithParam<PictureLineCase> {};
+
+TEST_P(ProjectPictureLine, NamesOnlyAFileBesideTheProject) {
+  TempFolder folder;
+  std::vector<std::string> lines = SplitLines(kKnownFile);
+  lines[0] = GetParam().line;
+  WriteBytes(folder / "kurve.mnx", JoinLines(lines));
+  Loaded loaded;
+  loaded.state.picture.lblpfad = "before";
+  Load(loaded, folder / "kurve.mnx");
+  const std::string& expected = GetParam().expected;
+  EXPECT_EQ(loaded.state.picture.lblpfad,
+            expected.empty() ? "before" : folder / expected);
+  EXPECT_EQ(loaded.state.calibration.endeY, "1000");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ProjectPictureLine,
+    testing::Values(
+        PictureLineCase{"PlainName", "Bild:kurve.bmp", "kurve.bmp"},
+        PictureLineCase{"FolderPartsAreDropped", "Bild:../other/evil.png",
+                        "evil.png"},
+        PictureLineCase{"WindowsFoldersAreDropped", "Bild:C:\\Daten\\k.jpg",
+                        "k.jpg"},
+        PictureLineCase{"NulIsNoName",
+                        std::string("Bild:victim.txt\0x.png", 21), ""},
+        PictureLineCase{"ControlCharacterIsNoName", "Bild:a\x01.png", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Every field of a reading in file order, as text, for comparing readings.
 std::vector<std::optional<std::string>> Flatten(const ProjectReading& r) {
   std::vector<std::optional<std::string>> out;
@@ -645,6 +680,40 @@ TEST(ProjectSave, ReplacesTheOldFileWholeAndKeepsItsPermissions) {
   EXPECT_EQ(
       fs::status(path).permissions() & fs::perms::all,
       fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST(ProjectSave, LineBreaksInTextFieldsKeepTheLinesInPlace) {
+  TempFolder folder;
+  Form1State s = KnownState(folder / "kurve.bmp");
+  s.calibration.startX = "1\r\n2";
+  s.calibration.formatY = "0.0\n";
+  FakePlatform platform;
+  ASSERT_TRUE(ProjektSpeichern(s, platform));
+  const std::vector<std::string> lines =
+      SplitLines(ReadBytes(folder / "kurve.mnx"));
+  ASSERT_EQ(lines.size(), SplitLines(kKnownFile).size());
+  EXPECT_EQ(lines[22], "txtStartX:1  2");
+  EXPECT_EQ(lines[29], "txtFormatY:0.0 ");
+  EXPECT_EQ(lines[30], "txtAchsendicke:3");
+}
+
+TEST(ProjectSave, LongPictureNameStillSaves) {
+  TempFolder folder;
+  const std::string name(240, 'k');
+  FakePlatform platform;
+  EXPECT_EQ(ProjektSpeichern(KnownState(folder / (name + ".bmp")), platform),
+            folder / (name + ".mnx"));
+  EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST(ProjectFiles, PathsWithANulAreRefused) {
+  TempFolder folder;
+  WriteBytes(folder / "victim.txt", "keep");
+  const std::string path = folder / "victim.txt" + std::string(1, '\0') + "x";
+  EXPECT_TRUE(DateiSchreiben("overwritten", path).has_value());
+  EXPECT_EQ(ReadBytes(folder / "victim.txt"), "keep");
+  EXPECT_FALSE(DateiExistiert(path));
+  EXPECT_EQ(DateiLesenSicher(path), "");
 }
 
 TEST(ProjectSave, FailureKeepsTheOldFileAndNamesFileAndReason) {

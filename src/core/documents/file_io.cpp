@@ -45,12 +45,18 @@ fs::path Destination(const fs::path& target) {
   return ec ? target : resolved;
 }
 
+// The system reads a path only up to a NUL, which would name another file.
+bool IsUsablePath(const std::string& path) {
+  return !path.empty() && path.find('\0') == std::string::npos;
+}
+
 // Creates a file that did not exist before in the folder of target.
 std::FILE* CreateBeside(const fs::path& target, fs::path& created, int& error) {
   for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
+    // A short name of its own, so a long file name still fits the limit.
     created = target;
-    created.replace_filename("." + target.filename().string() + "." +
-                             std::to_string(attempt) + ".tmp");
+    created.replace_filename(".mensurix-save-" + std::to_string(attempt) +
+                             ".tmp");
     errno = 0;
     if (std::FILE* file = std::fopen(created.string().c_str(), "wbx")) {
       return file;
@@ -77,7 +83,7 @@ int WriteAndClose(std::FILE* file, std::string_view text) {
 
 std::string DateiLesenSicher(const std::string& path) {
   try {
-    if (path.empty()) return {};
+    if (!IsUsablePath(path)) return {};
     const fs::path file = PathFromUtf8(path);
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) return {};
@@ -96,13 +102,14 @@ std::string DateiLesenSicher(const std::string& path) {
 }
 
 bool DateiExistiert(const std::string& path) {
-  if (path.empty()) return false;
+  if (!IsUsablePath(path)) return false;
   std::error_code ec;
   return fs::exists(PathFromUtf8(path), ec);
 }
 
 std::optional<std::string> DateiSchreiben(std::string_view text,
                                           const std::string& path) {
+  if (!IsUsablePath(path)) return "Invalid file name";
   try {
     const fs::path target = Destination(PathFromUtf8(path));
     std::error_code ec;

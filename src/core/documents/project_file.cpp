@@ -80,7 +80,16 @@ std::string Encode(float measure, char decimalSeparator) {
 
 std::string Encode(int whole, char) { return std::to_string(whole); }
 std::string Encode(bool checked, char) { return checked ? "1" : "0"; }
-std::string Encode(const std::string& text, char) { return text; }
+// A text field must stay on its line, or every later field of the file
+// would shift by one; a line break in it (a pasted one, or one in a file
+// name) is written as a blank.
+std::string Encode(const std::string& text, char) {
+  std::string line = text;
+  std::replace_if(
+      line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; },
+      ' ');
+  return line;
+}
 
 void AppendBlock(std::string& out, std::string_view start,
                  std::string_view text, std::string_view end) {

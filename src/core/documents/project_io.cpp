@@ -48,6 +48,19 @@ ProjectValues ValuesOf(const Form1State& s) {
   return v;
 }
 
+// The picture lies beside its project: only the file name of line 1 counts,
+// so a crafted file cannot point a later save at another folder. A name
+// with control characters (a NUL would cut the path short) is no name.
+std::optional<std::string> PictureFileName(
+    const std::optional<std::string>& value) {
+  if (!value) return std::nullopt;
+  for (const char c : *value) {
+    if (static_cast<unsigned char>(c) < 0x20) return std::nullopt;
+  }
+  const PathParts parts = PfadZerlegen(*value);
+  return parts.name + parts.extension;
+}
+
 void SetSize(float& target, const std::optional<float>& value) {
   if (value && IsValidSize(*value)) target = *value;
 }
@@ -117,8 +130,8 @@ bool ProjektLaden(Form1State& s, Platform& platform, const std::string& path) {
   if (text.empty()) return false;
   ProjectReading r = ReadProjectFile(text);
 
-  if (r.bild) {
-    s.picture.lblpfad = PfadZerlegen(path).folder + *r.bild;
+  if (auto name = PictureFileName(r.bild)) {
+    s.picture.lblpfad = PfadZerlegen(path).folder + *name;
     BildInImgBildEinfügen(s, platform, s.picture.lblpfad);
   }
   if (r.windowState && *r.windowState >= 0 && *r.windowState <= 2) {
