@@ -191,6 +191,15 @@ void Form1::moveEvent(QMoveEvent* event) {
   s_.window.outer.top = static_cast<float>(twips_.FromPixels(outer.top()));
 }
 
+void Form1::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // The core knows whether the window is maximised or minimised: a picture
+  // then leaves its size alone and a project records the state.
+  if (event->type() == QEvent::WindowStateChange) {
+    s_.window.windowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+  }
+}
+
 void Form1::closeEvent(QCloseEvent* event) {
   // Closing the main window ends the program with all its windows; nothing
   // is saved and nothing is asked.
@@ -202,7 +211,15 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == txtCoords_ && event->type() == QEvent::KeyPress) {
     if (OnKeySinkKey(static_cast<QKeyEvent*>(event))) return true;
   }
-  if (event->type() == QEvent::FocusIn) {
+  // Coming back from another window or a menu is no new arrival of the
+  // focus: the user's selection and edits stay.
+  const auto arrives = [event] {
+    if (event->type() != QEvent::FocusIn) return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason &&
+           reason != Qt::PopupFocusReason;
+  };
+  if (arrives()) {
     if (watched == txtAvg_) {
       OnStatisticsFocused();
     } else if (auto* box = qobject_cast<QLineEdit*>(watched)) {

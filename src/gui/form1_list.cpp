@@ -42,6 +42,11 @@ void Form1::ConnectListEvents() {
   connect(txtErg_, &QPlainTextEdit::textChanged, this, [this] {
     if (!writingList_) listEdited_ = true;
   });
+  // The statistics box is short and editable; a hand edit is kept as the
+  // user wrote it, for the project file.
+  connect(txtAvg_, &QPlainTextEdit::textChanged, this, [this] {
+    if (!writingList_) s_.list.txtAvg = ToListText(txtAvg_->toPlainText());
+  });
   connect(picSEM_, &PictureButton::clicked, this, [this] {
     SyncListFromWidget();
     const Calibration& c = s_.calibration;
@@ -136,7 +141,10 @@ void Form1::AppendToListWidget(const std::string& text) {
 
 void Form1::RefreshStatistics() {
   const QString shown = ToShownText(s_.list.txtAvg);
-  if (txtAvg_->toPlainText() != shown) txtAvg_->setPlainText(shown);
+  if (txtAvg_->toPlainText() == shown) return;
+  writingList_ = true;
+  txtAvg_->setPlainText(shown);
+  writingList_ = false;
 }
 
 void Form1::RefreshTilt() {

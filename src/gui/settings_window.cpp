@@ -180,6 +180,17 @@ void SettingsWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool SettingsWindow::eventFilter(QObject* watched, QEvent* event) {
+  // F1 in a box and Esc belong to this window, not to the main window's
+  // shortcuts (F1 there opens the help).
+  if (event->type() == QEvent::ShortcutOverride) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Escape ||
+        (key == Qt::Key_F1 &&
+         std::find(boxes_.begin(), boxes_.end(), watched) != boxes_.end())) {
+      event->accept();
+      return true;
+    }
+  }
   if (event->type() == QEvent::KeyPress &&
       PreviewKey(watched, static_cast<QKeyEvent*>(event)->key())) {
     return true;

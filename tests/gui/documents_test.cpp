@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -162,6 +163,43 @@ class DocumentsTest : public QObject {
     QCOMPARE(picture->picture().size(), QSize(40, 30));
     QCOMPARE(picture->geometry(), area);
     QCOMPARE(window_->state().picture.bildBreitePixel, 0);
+  }
+
+  void f1InASettingsBoxTogglesTheWindowNotTheHelp() {
+    window_->Start(QString());
+    auto* f4 = window_->findChild<QAction*>("mnuEinstellungen");
+    QSignalSpy help(window_->findChild<QAction*>("mnuHelp"),
+                    &QAction::triggered);
+    f4->trigger();
+    auto* colour = window_->findChild<QLineEdit*>("txtAchsenfarbe");
+    QTest::keyClick(colour, Qt::Key_F1);
+    QVERIFY(!window_->findChild<QWidget*>("frmSettings")->isVisible());
+    QVERIFY(!f4->isChecked());
+    QCOMPARE(help.count(), 0);
+  }
+
+  void maximisedWindowStaysMaximisedWhenAPictureOpens() {
+    window_->Start(QString());
+    window_->showMaximized();
+    QTRY_COMPARE(window_->state().window.windowState, 2);
+    const QString path = dir_.filePath("wide.png");
+    QImage(300, 100, QImage::Format_RGB32).save(path);
+    window_->Open(path);
+    QVERIFY(window_->isMaximized());
+    QCOMPARE(window_->state().window.windowState, 2);
+  }
+
+  void editedStatisticsAreSavedAsWritten() {
+    const QString picture = dir_.filePath("notes.png");
+    QImage(8, 8, QImage::Format_RGB32).save(picture);
+    window_->Start(picture);
+    auto* statistics = window_->findChild<QPlainTextEdit*>("txtAvg");
+    statistics->setFocus();
+    QTest::keyClicks(statistics, "my note");
+    window_->findChild<QAction*>("mnuSaveSettings")->trigger();
+    QFile file(dir_.filePath("notes.mnx"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("my note"));
   }
 
   void failedSaveKeepsTheOldFileAndSaysSo() {
