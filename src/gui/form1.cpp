@@ -105,9 +105,11 @@ void Form1::OnCalibrationEdited() {
 
 void Form1::OnPictureMouseMove(QPointF pos) {
   RefreshPointer();
-  BildMausBewegung(s_, twips_.FromPixels(pos.x()), twips_.FromPixels(pos.y()),
-                   platform_->DecimalSeparator());
-  RefreshCalibration();
+  if (BildMausBewegung(s_, twips_.FromPixels(pos.x()),
+                       twips_.FromPixels(pos.y()),
+                       platform_->DecimalSeparator())) {
+    RefreshCalibration();
+  }
   RefreshBars();
   SetTextIfChanged(lblCoords_, s_.lblCoords);
 }
@@ -198,6 +200,7 @@ void Form1::changeEvent(QEvent* event) {
   if (event->type() == QEvent::WindowStateChange) {
     s_.window.windowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
   }
+  if (event->type() == QEvent::LocaleChange) platform_->ReadLocale();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -66,9 +66,15 @@ std::optional<PixelSize> QtPlatform::LoadPicture(const std::string& path) {
   return size;
 }
 
-char QtPlatform::DecimalSeparator() {
-  const QString point = QLocale().decimalPoint();
-  return point == QStringLiteral(",") ? ',' : '.';
+QtPlatform::QtPlatform(PictureView* pictureView) : pictureView_(pictureView) {
+  ReadLocale();
 }
+
+void QtPlatform::ReadLocale() {
+  decimalSeparator_ =
+      QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.';
+}
+
+char QtPlatform::DecimalSeparator() { return decimalSeparator_; }
 
 }  // namespace mnx

@@ -10,7 +10,10 @@ class PictureView;
 // boxes and the picture loader feeding the picture area.
 class QtPlatform : public Platform {
  public:
-  explicit QtPlatform(PictureView* pictureView) : pictureView_(pictureView) {}
+  explicit QtPlatform(PictureView* pictureView);
+
+  // Reads the regional decimal separator again (the locale changed).
+  void ReadLocale();
 
   void SetClipboardText(const std::string& text) override;
   bool ClipboardHasBitmap() override;
@@ -25,6 +28,7 @@ class QtPlatform : public Platform {
 
  private:
   PictureView* pictureView_;
+  char decimalSeparator_ = '.';  // read once: it is asked on every move
 };
 
 }  // namespace mnx

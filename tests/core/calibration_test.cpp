@@ -73,13 +73,14 @@ TEST_F(Conversion, AnyCalibrationTextGivesACoordinateText) {
 
 TEST(CalibrationTexts, CommasBecomePointsInAllSixBoxes) {
   Calibration c{"1,5", "2,5", "3,5", "4,5", "0,00", "#,#"};
-  KommaDurchPunktErsetzenTXTboxes(c);
+  EXPECT_TRUE(KommaDurchPunktErsetzenTXTboxes(c));
   EXPECT_EQ(c.startX, "1.5");
   EXPECT_EQ(c.endeX, "2.5");
   EXPECT_EQ(c.startY, "3.5");
   EXPECT_EQ(c.endeY, "4.5");
   EXPECT_EQ(c.formatX, "0.00");
   EXPECT_EQ(c.formatY, "#.#");
+  EXPECT_FALSE(KommaDurchPunktErsetzenTXTboxes(c));
 }
 
 TEST(CalibrationTexts, LogBoxesReplaceThePattern) {

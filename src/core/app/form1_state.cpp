@@ -20,11 +20,12 @@ void Form_Load(Form1State& s) {
   s.verschiebeObjekt = ActiveObject::XAchse;
 }
 
-void BildMausBewegung(Form1State& s, float x, float y, char decimalSeparator) {
-  KommaDurchPunktErsetzenTXTboxes(s.calibration);
+bool BildMausBewegung(Form1State& s, float x, float y, char decimalSeparator) {
+  const bool textsChanged = KommaDurchPunktErsetzenTXTboxes(s.calibration);
   AchsenLängenAnpassen(s.bars);
   s.lblCoords = KoordinatenBerechnen(s.calibration, s.bars, s.layout.imgBild, x,
                                      y, decimalSeparator);
+  return textsChanged;
 }
 
 }  // namespace mnx

@@ -61,6 +61,7 @@ void Form_Resize(Form1State& s);
 void Form_Load(Form1State& s);
 
 // A mouse move over the picture at (x, y) twips from its top-left corner.
-void BildMausBewegung(Form1State& s, float x, float y, char decimalSeparator);
+// Returns true when it changed a calibration text (a comma became a point).
+bool BildMausBewegung(Form1State& s, float x, float y, char decimalSeparator);
 
 }  // namespace mnx

@@ -19,11 +19,18 @@ double Factor(double valueSpan, double positionSpan) {
 
 }  // namespace
 
-void KommaDurchPunktErsetzenTXTboxes(Calibration& c) {
+bool KommaDurchPunktErsetzenTXTboxes(Calibration& c) {
+  bool changed = false;
   for (std::string* text :
        {&c.startX, &c.startY, &c.endeX, &c.endeY, &c.formatX, &c.formatY}) {
-    std::replace(text->begin(), text->end(), ',', '.');
+    for (char& ch : *text) {
+      if (ch == ',') {
+        ch = '.';
+        changed = true;
+      }
+    }
   }
+  return changed;
 }
 
 std::string KoordinatenBerechnen(const Calibration& c, const Bars& bars,

@@ -19,8 +19,9 @@ struct Calibration {
   bool logY = false;
 };
 
-// Turns decimal commas into points in the six calibration texts.
-void KommaDurchPunktErsetzenTXTboxes(Calibration& calibration);
+// Turns decimal commas into points in the six calibration texts; true when
+// a text changed.
+bool KommaDurchPunktErsetzenTXTboxes(Calibration& calibration);
 
 // The coordinate text "x TAB y" for a position (x, y) in twips from the
 // picture's top-left corner, the picture lying at imgBild in the window.
