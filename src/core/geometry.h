@@ -26,4 +26,13 @@ inline double HalfRounded(double v) {
 inline bool IsValidSize(double v) { return std::isfinite(v) && v >= 0; }
 inline bool IsValidPosition(double v) { return std::isfinite(v); }
 
+// Applies a size or a place only when the toolkit would take it; otherwise
+// the target keeps its value and the next step runs.
+inline void SetSize(float& target, double value) {
+  if (IsValidSize(value)) target = static_cast<float>(value);
+}
+inline void SetPosition(float& target, double value) {
+  if (IsValidPosition(value)) target = static_cast<float>(value);
+}
+
 }  // namespace mnx

@@ -7,14 +7,6 @@ namespace mnx {
 
 namespace {
 
-void SetSize(float& target, double value) {
-  if (IsValidSize(value)) target = static_cast<float>(value);
-}
-
-void SetPosition(float& target, double value) {
-  if (IsValidPosition(value)) target = static_cast<float>(value);
-}
-
 std::optional<double> Divide(double a, double b) {
   if (b == 0) return std::nullopt;
   const double q = a / b;

@@ -22,8 +22,8 @@ void VerschiebenMitMaus(Bars& bars, const DragState& drag, BarId bar, float x,
   Rect& r = bars[bar];
   const double top = double(r.top) - drag.greifY + y;
   const double left = double(r.left) - drag.greifX + x;
-  if (IsValidPosition(top)) r.top = static_cast<float>(top);
-  if (IsValidPosition(left)) r.left = static_cast<float>(left);
+  SetPosition(r.top, top);
+  SetPosition(r.left, left);
 }
 
 void BarRelease(Bars& bars, DragState& drag, BarId bar) {

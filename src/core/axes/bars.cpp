@@ -8,12 +8,6 @@ namespace {
 
 constexpr double kTwipsPerThickness = 14;
 
-void SetIfValid(float& target, double value, bool isSize) {
-  if (isSize ? IsValidSize(value) : IsValidPosition(value)) {
-    target = static_cast<float>(value);
-  }
-}
-
 std::int16_t ToInt16(double v) {
   const double r = RoundTwips(v);
   if (!(r >= INT16_MIN && r <= INT16_MAX)) return 0;
@@ -51,55 +45,49 @@ ReferencePositions Referenzpositionen(const Bars& bars) {
 
 void AchsenDickeSetzen(Bars& bars, double thickness) {
   const double thin = thickness * kTwipsPerThickness;
-  SetIfValid(bars.xAchse.height, thin, true);
-  SetIfValid(bars.yAchse.width, thin, true);
-  SetIfValid(bars.xTick.width, thin, true);
-  SetIfValid(bars.yTick.height, thin, true);
+  SetSize(bars.xAchse.height, thin);
+  SetSize(bars.yAchse.width, thin);
+  SetSize(bars.xTick.width, thin);
+  SetSize(bars.yTick.height, thin);
 }
 
 void AchsenLängenAnpassen(Bars& bars) {
   const ReferencePositions r = Referenzpositionen(bars);
   Rect& x = bars.xAchse;
   const double xLength = r.xe - r.xs;
-  if (x.width != static_cast<float>(xLength))
-    SetIfValid(x.width, xLength, true);
-  if (x.left != static_cast<float>(r.xs)) SetIfValid(x.left, r.xs, false);
-  if (xLength < 0) SetIfValid(x.left, r.xe, false);
+  SetSize(x.width, xLength);  // a negative length keeps the old one
+  SetPosition(x.left, xLength < 0 ? r.xe : r.xs);
 
   Rect& y = bars.yAchse;
   const double yLength = r.ys - r.ye;
-  if (y.height != static_cast<float>(yLength))
-    SetIfValid(y.height, yLength, true);
-  if (y.top != static_cast<float>(r.ye)) SetIfValid(y.top, r.ye, false);
-  if (yLength < 0) SetIfValid(y.top, r.ys, false);
+  SetSize(y.height, yLength);
+  SetPosition(y.top, yLength < 0 ? r.ys : r.ye);
 }
 
 void BewegeTick(Bars& bars, std::string_view tick) {
   if (tick == "x") {
     const Rect& axis = bars.xAchse;
     Rect& marker = bars.xTick;
-    SetIfValid(marker.left, double(axis.left) + axis.width - 0.5 * marker.width,
-               false);
-    SetIfValid(marker.top,
-               double(axis.top) + 0.5 * axis.height - 0.5 * marker.height,
-               false);
+    SetPosition(marker.left,
+                double(axis.left) + axis.width - 0.5 * marker.width);
+    SetPosition(marker.top,
+                double(axis.top) + 0.5 * axis.height - 0.5 * marker.height);
   } else {
     const Rect& axis = bars.yAchse;
     Rect& marker = bars.yTick;
-    SetIfValid(marker.left,
-               double(axis.left) + 0.5 * axis.width - 0.5 * marker.width,
-               false);
-    SetIfValid(marker.top, double(axis.top) - 0.5 * marker.height, false);
+    SetPosition(marker.left,
+                double(axis.left) + 0.5 * axis.width - 0.5 * marker.width);
+    SetPosition(marker.top, double(axis.top) - 0.5 * marker.height);
   }
   AchsenLängenAnpassen(bars);
 }
 
 StandardPositions AchsenStartPlatzierung(Bars& bars, double thickness) {
   AchsenDickeSetzen(bars, thickness);
-  SetIfValid(bars.yTick.left,
-             double(bars.yAchse.left) - HalfRounded(bars.yTick.width), false);
-  SetIfValid(bars.xTick.top,
-             double(bars.xAchse.top) - HalfRounded(bars.xTick.height), false);
+  SetPosition(bars.yTick.left,
+              double(bars.yAchse.left) - HalfRounded(bars.yTick.width));
+  SetPosition(bars.xTick.top,
+              double(bars.xAchse.top) - HalfRounded(bars.xTick.height));
   AchsenLängenAnpassen(bars);
   StandardPositions positions;
   for (int i = 0; i < 4; ++i) {

@@ -6,16 +6,15 @@ namespace mnx {
 
 void CropXGleichY(Form1State& s) {
   Bars& bars = s.bars;
-  if (IsValidSize(bars.yAchse.height)) bars.xAchse.width = bars.yAchse.height;
+  SetSize(bars.xAchse.width, bars.yAchse.height);
   BewegeTick(bars, "x");
   BildStreckenGeändert(s, false);
 }
 
 void CropYGleichX(Form1State& s) {
   Bars& bars = s.bars;
-  if (IsValidSize(bars.xAchse.width)) bars.yAchse.height = bars.xAchse.width;
-  const float top = bars.xAchse.top - bars.yAchse.height;
-  if (IsValidPosition(top)) bars.yAchse.top = top;
+  SetSize(bars.yAchse.height, bars.xAchse.width);
+  SetPosition(bars.yAchse.top, bars.xAchse.top - bars.yAchse.height);
   BewegeTick(bars, "y");
   BildStreckenGeändert(s, false);
 }

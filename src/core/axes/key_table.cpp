@@ -66,8 +66,8 @@ void MovePointer(Platform& platform, Direction d, std::int16_t step) {
 void MoveBar(Rect& bar, Direction d, std::int16_t step) {
   const double left = double(bar.left) + d.dx * step;
   const double top = double(bar.top) + d.dy * step;
-  if (IsValidPosition(left)) bar.left = static_cast<float>(left);
-  if (IsValidPosition(top)) bar.top = static_cast<float>(top);
+  SetPosition(bar.left, left);
+  SetPosition(bar.top, top);
 }
 
 }  // namespace

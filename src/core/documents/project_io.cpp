@@ -61,12 +61,13 @@ std::optional<std::string> PictureFileName(
   return parts.name + parts.extension;
 }
 
-void SetSize(float& target, const std::optional<float>& value) {
-  if (value && IsValidSize(*value)) target = *value;
+// A field the file does not hold, or one the window cannot take, is skipped.
+void SetSizeField(float& target, const std::optional<float>& value) {
+  if (value) SetSize(target, *value);
 }
 
-void SetPosition(float& target, const std::optional<float>& value) {
-  if (value && IsValidPosition(*value)) target = *value;
+void SetPositionField(float& target, const std::optional<float>& value) {
+  if (value) SetPosition(target, *value);
 }
 
 void SetText(std::string& target, const std::optional<std::string>& value) {
@@ -79,20 +80,20 @@ void ApplyWindow(Form1State& s, const MeasureFields<std::optional>& m) {
   if (!WindowTakesSize(s.window)) return;
   Rect& outer = s.window.outer;
   const Rect before = outer;
-  SetSize(outer.width, m.width);
-  SetSize(outer.height, m.height);
-  SetPosition(outer.left, m.left);
-  SetPosition(outer.top, m.top);
+  SetSizeField(outer.width, m.width);
+  SetSizeField(outer.height, m.height);
+  SetPositionField(outer.left, m.left);
+  SetPositionField(outer.top, m.top);
   if (outer.width != before.width || outer.height != before.height) {
     Form_Resize(s);
   }
 }
 
 void ApplyBar(Rect& bar, const MeasureFields<std::optional>& m) {
-  SetPosition(bar.left, m.left);
-  SetSize(bar.width, m.width);
-  SetSize(bar.height, m.height);
-  SetPosition(bar.top, m.top);
+  SetPositionField(bar.left, m.left);
+  SetSizeField(bar.width, m.width);
+  SetSizeField(bar.height, m.height);
+  SetPositionField(bar.top, m.top);
 }
 
 void ApplySetting(Form1State& s, SettingBox box,

@@ -7,14 +7,6 @@
 
 namespace mnx {
 
-namespace {
-
-void Place(float& target, double value) {
-  if (IsValidPosition(value)) target = static_cast<float>(value);
-}
-
-}  // namespace
-
 void AchsenKlickAnschalten(Form1State& s, PanelIndicators& panels) {
   panels.picAchsenBorder = s.modes.achsenDurchKlick != 0;
   s.modes.helpModus = 0;
@@ -43,16 +35,16 @@ bool TwoClickPicturePress(Form1State& s, PanelIndicators& panels, float x,
   const double top = double(s.layout.imgBild.top) + y;
   Bars& b = s.bars;
   if (klick == 1) {
-    Place(b.yTick.top, top);
-    Place(b.yAchse.left, left + HalfRounded(b.yAchse.width));
-    Place(b.yTick.left,
-          left - HalfRounded(b.yTick.width) + HalfRounded(b.yAchse.width));
-    Place(b.xAchse.left, left);
+    SetPosition(b.yTick.top, top);
+    SetPosition(b.yAchse.left, left + HalfRounded(b.yAchse.width));
+    SetPosition(b.yTick.left, left - HalfRounded(b.yTick.width) +
+                                  HalfRounded(b.yAchse.width));
+    SetPosition(b.xAchse.left, left);
     return true;
   }
-  Place(b.xTick.left, left);
-  Place(b.xAchse.top, top);
-  Place(b.xTick.top, top - HalfRounded(b.xTick.height));
+  SetPosition(b.xTick.left, left);
+  SetPosition(b.xAchse.top, top);
+  SetPosition(b.xTick.top, top - HalfRounded(b.xTick.height));
   // The definition is complete: the mode ends as if PicAchsen were clicked.
   PicAchsen_Click(s, panels);
   return true;
