@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "axes/appearance_settings.h"
+
 namespace mnx {
 
 Qt::CursorShape CursorForShapeNumber(int number) {
@@ -24,6 +26,11 @@ Qt::CursorShape CursorForShapeNumber(int number) {
   };
   if (number < 1 || number > 15) return Qt::ArrowCursor;
   return kShapes[number - 1];
+}
+
+void ShowPointerSetting(QWidget& widget, const std::string& setting) {
+  const Qt::CursorShape shape = CursorForShapeNumber(SettingNumber(setting));
+  if (widget.cursor().shape() != shape) widget.setCursor(shape);
 }
 
 }  // namespace mnx

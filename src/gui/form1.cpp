@@ -104,7 +104,7 @@ void Form1::OnCalibrationEdited() {
 }
 
 void Form1::OnPictureMouseMove(QPointF pos) {
-  RefreshPointer();
+  ShowPointerSetting(*imgBild_, s_.settings.mausCursorBild);
   if (BildMausBewegung(s_, twips_.FromPixels(pos.x()),
                        twips_.FromPixels(pos.y()),
                        platform_->DecimalSeparator())) {
@@ -121,10 +121,8 @@ void Form1::OnBarPressed(BarId bar, QPointF pos) {
 }
 
 void Form1::OnBarMoved(BarId bar, QPointF pos) {
-  const Qt::CursorShape shape =
-      CursorForShapeNumber(SettingNumber(s_.settings.mausCursorAchsen));
   BarWidget* widget = bars_[static_cast<int>(bar)];
-  if (widget->cursor().shape() != shape) widget->setCursor(shape);
+  ShowPointerSetting(*widget, s_.settings.mausCursorAchsen);
   if (!s_.drag.ziehModus) return;
   VerschiebenMitMaus(s_.bars, s_.drag, bar, twips_.FromPixels(pos.x()),
                      twips_.FromPixels(pos.y()));
@@ -134,12 +132,6 @@ void Form1::OnBarMoved(BarId bar, QPointF pos) {
 void Form1::OnBarReleased(BarId bar) {
   BarRelease(s_.bars, s_.drag, bar);
   RefreshBars();
-}
-
-void Form1::RefreshPointer() {
-  const Qt::CursorShape shape =
-      CursorForShapeNumber(SettingNumber(s_.settings.mausCursorBild));
-  if (imgBild_->cursor().shape() != shape) imgBild_->setCursor(shape);
 }
 
 void Form1::RefreshCalibration() {

@@ -76,7 +76,8 @@ class Form1 : public QMainWindow {
   void OnStatisticsFocused();
   void SyncListFromWidget();
   void AppendToListWidget(const std::string& text);
-  void RefreshStatistics();
+  void ShowList();
+  void ShowStatistics();
   void RefreshTilt();
 
   // Keys, panels, blinking and the menus of the axes and settings.
@@ -96,7 +97,6 @@ class Form1 : public QMainWindow {
   void RefreshLayout();
   void RefreshBars();
   void RefreshCalibration();
-  void RefreshPointer();
 
   Form1State s_;
   Twips twips_;

@@ -45,16 +45,15 @@ void Form1::ConnectFileEvents() {
 
 void Form1::Open(const QString& path) {
   SyncListFromWidget();
+  const std::string listBefore = s_.list.txtErg;
   BildOderMNXLaden(s_, *platform_, path.toStdString());
   ApplyWindowGeometry();
   SetTextIfChanged(lblpfad_, s_.picture.lblpfad);
-  writingList_ = true;
-  txtErg_->setPlainText(QString::fromStdString(s_.list.txtErg)
-                            .replace(QStringLiteral("\r\n"), "\n"));
-  writingList_ = false;
-  listEdited_ = false;
-  RefreshStatistics();
+  // A picture alone leaves the list; rebuilding a long one would be wasted.
+  if (s_.list.txtErg != listBefore) ShowList();
+  ShowStatistics();
   RefreshAll();
+  frmSettings_->Refresh();
 }
 
 void Form1::ApplyWindowGeometry() {

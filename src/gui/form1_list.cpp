@@ -53,7 +53,7 @@ void Form1::ConnectListEvents() {
     ToggleTiltCompensation(s_.tilt, s_.list, c.formatX, c.formatY,
                            platform_->DecimalSeparator());
     RefreshTilt();
-    RefreshStatistics();
+    ShowStatistics();
   });
   connect(txtWinkel_, &QLineEdit::textEdited, this, &Form1::OnTiltAngleEdited);
   txtAvg_->installEventFilter(this);
@@ -83,7 +83,7 @@ void Form1::Add() {
            platform_->DecimalSeparator(), s_.tilt);
   AppendToListWidget(s_.list.txtErg.substr(oldSize));
   txtCoords_->setFocus();
-  RefreshStatistics();
+  ShowStatistics();
 }
 
 void Form1::Clear() {
@@ -92,7 +92,7 @@ void Form1::Clear() {
   txtErg_->clear();
   writingList_ = false;
   listEdited_ = false;
-  RefreshStatistics();
+  ShowStatistics();
   txtCoords_->setFocus();
 }
 
@@ -109,15 +109,15 @@ void Form1::OnTiltAngleEdited() {
   SEM_AnAusschalten(s_.tilt, s_.list, c.formatX, c.formatY,
                     platform_->DecimalSeparator());
   RefreshTilt();
-  RefreshStatistics();
+  ShowStatistics();
 }
 
 void Form1::OnStatisticsFocused() {
   SyncListFromWidget();
   const Calibration& c = s_.calibration;
-  mnx::RefreshStatistics(s_.list, c.formatX, c.formatY,
-                         platform_->DecimalSeparator(), s_.tilt);
-  RefreshStatistics();
+  RefreshStatistics(s_.list, c.formatX, c.formatY,
+                    platform_->DecimalSeparator(), s_.tilt);
+  ShowStatistics();
   // Selected after the focus change has settled, or the click's own caret
   // placement would undo it.
   QTimer::singleShot(0, txtAvg_, [box = txtAvg_] { box->selectAll(); });
@@ -139,7 +139,14 @@ void Form1::AppendToListWidget(const std::string& text) {
   writingList_ = false;
 }
 
-void Form1::RefreshStatistics() {
+void Form1::ShowList() {
+  writingList_ = true;
+  txtErg_->setPlainText(ToShownText(s_.list.txtErg));
+  writingList_ = false;
+  listEdited_ = false;
+}
+
+void Form1::ShowStatistics() {
   const QString shown = ToShownText(s_.list.txtAvg);
   if (txtAvg_->toPlainText() == shown) return;
   writingList_ = true;

@@ -57,6 +57,7 @@ void Form1::ConnectModeEvents() {
   onMenu("mnuCropAxes", [this] {
     mnuCropAxes_Click(s_);
     RefreshAll();
+    frmSettings_->Refresh();
     FocusSettingsThickness();
   });
   onMenu("mnuBildVonClipb", [this] { BildAusClipboardEinfügen(*platform_); });
@@ -114,7 +115,6 @@ void Form1::RefreshAll() {
   RefreshBarColours();
   RefreshPanels();
   RefreshCalibration();
-  frmSettings_->Refresh();
 }
 
 }  // namespace mnx
