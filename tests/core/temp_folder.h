@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <system_error>
+
+namespace mnx {
+
+// A fresh folder of its own under the temporary folder, gone afterwards.
+class TempFolder {
+ public:
+  explicit TempFolder(const std::string& prefix = "mnx_test_") {
+    namespace fs = std::filesystem;
+    path_ = fs::temp_directory_path() /
+            (prefix + std::to_string(std::random_device{}()));
+    fs::create_directories(path_);
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  std::string Path() const { return path_.string(); }
+  std::string operator/(const std::string& name) const {
+    return (path_ / name).string();
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace mnx
