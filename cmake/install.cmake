@@ -67,6 +67,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 # The Qt libraries come from the program's own links; the window system
 # plugins and the TIFF and WebP readers are plugins no link names.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-image-formats-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "shared-mime-info, desktop-file-utils, hicolor-icon-theme")
