@@ -8,6 +8,7 @@
 #include "app/form1_state.h"
 #include "form1.h"
 #include "qt_benchmark_main.h"
+#include "qt_platform.h"
 
 namespace {
 
@@ -24,7 +25,9 @@ void CoreReadout(benchmark::State& state) {
 BENCHMARK(CoreReadout);
 
 void WidgetMouseMove(benchmark::State& state) {
-  mnx::Form1 window;
+  mnx::QtPlatform platform;
+  mnx::Form1 window(platform);
+  platform.AttachTo(window.pictureView());
   window.Start(QString());
   auto* picture = window.findChild<QWidget*>("imgBild");
   int x = 0;

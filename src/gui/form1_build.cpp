@@ -13,6 +13,7 @@
 #include "drawings.h"
 #include "form1.h"
 #include "help_panel.h"
+#include "make_widget.h"
 #include "picture_button.h"
 #include "picture_view.h"
 #include "two_click_panel.h"
@@ -20,15 +21,6 @@
 namespace mnx {
 
 namespace {
-
-template <class W, class... Args>
-W* Make(QWidget* parent, const char* name, const Rect& r, const Twips& twips,
-        Args&&... args) {
-  auto* widget = new W(std::forward<Args>(args)..., parent);
-  widget->setObjectName(name);
-  PlaceWidget(widget, r, twips);
-  return widget;
-}
 
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const Rect& r,
                      const Twips& twips, const QString& caption = {}) {
@@ -145,34 +137,48 @@ void Form1::BuildMenus() {
     action->setShortcutContext(Qt::WindowShortcut);
     return action;
   };
+  Form1Menus& m = menus_;
 
-  QMenu* datei = addMenu("mnuDatei", "&Datei");
-  addItem(datei, "mnuSaveSettings", "&Speichern", QKeySequence("Ctrl+S"));
-  addItem(datei, "mnuLoadSettings", "&Laden", QKeySequence("Ctrl+O"));
-  addItem(datei, "mnuBildVonClipb", "Bild aus Zwischenableage laden");
+  m.mnuDatei = addMenu("mnuDatei", "&Datei");
+  m.mnuSaveSettings = addItem(m.mnuDatei, "mnuSaveSettings", "&Speichern",
+                              QKeySequence("Ctrl+S"));
+  m.mnuLoadSettings =
+      addItem(m.mnuDatei, "mnuLoadSettings", "&Laden", QKeySequence("Ctrl+O"));
+  m.mnuBildVonClipb =
+      addItem(m.mnuDatei, "mnuBildVonClipb", "Bild aus Zwischenableage laden");
 
-  QMenu* action = addMenu("mnuAction", "Achse&n");
-  addItem(action, "mnuSwapAchse", "&Aktiviere andere Achse",
-          QKeySequence(Qt::Key_F2));
-  addItem(action, "mnuCropAxes", "&Beide Achsen gleich lang",
-          QKeySequence(Qt::Key_F3));
+  m.mnuAction = addMenu("mnuAction", "Achse&n");
+  m.mnuSwapAchse = addItem(m.mnuAction, "mnuSwapAchse",
+                           "&Aktiviere andere Achse", QKeySequence(Qt::Key_F2));
+  m.mnuCropAxes =
+      addItem(m.mnuAction, "mnuCropAxes", "&Beide Achsen gleich lang",
+              QKeySequence(Qt::Key_F3));
 
-  QMenu* settings = addMenu("mnuSettings", "&Einstellungen");
-  mnuEinstellungen_ = addItem(settings, "mnuEinstellungen", "&Einstellungen",
-                              QKeySequence(Qt::Key_F4));
-  mnuEinstellungen_->setCheckable(true);
-  QAction* fileAssoc = addItem(settings, "mnuFileAssoc", "Dateien&dungen...",
-                               QKeySequence(Qt::Key_F5));
-  fileAssoc->setVisible(false);
-  fileAssoc->setEnabled(false);
+  m.mnuSettings = addMenu("mnuSettings", "&Einstellungen");
+  m.mnuEinstellungen = addItem(m.mnuSettings, "mnuEinstellungen",
+                               "&Einstellungen", QKeySequence(Qt::Key_F4));
+  m.mnuEinstellungen->setCheckable(true);
+  // Reached only by its shortcut once the association window exists.
+  m.mnuFileAssoc = addItem(m.mnuSettings, "mnuFileAssoc", "Dateien&dungen...",
+                           QKeySequence(Qt::Key_F5));
+  m.mnuFileAssoc->setVisible(false);
+  m.mnuFileAssoc->setEnabled(false);
 
-  QMenu* languages = addMenu("mnuLanguages", "Sprache");
-  addItem(languages, "mnuLanguage(0)", "Englisch")->setCheckable(true);
-  addItem(languages, "mnuLanguage(1)", "Deutsch")->setCheckable(true);
+  m.mnuLanguages = addMenu("mnuLanguages", "Sprache");
+  m.mnuLanguage[0] = addItem(m.mnuLanguages, "mnuLanguage(0)", "Englisch");
+  m.mnuLanguage[1] = addItem(m.mnuLanguages, "mnuLanguage(1)", "Deutsch");
+  for (QAction* language : m.mnuLanguage) language->setCheckable(true);
 
-  QMenu* info = addMenu("mnuInfo", "&?");
-  addItem(info, "mnuHelp", "Hilfe", QKeySequence(Qt::Key_F1));
-  addItem(info, "mnuAbout", "Ü&ber");
+  m.mnuInfo = addMenu("mnuInfo", "&?");
+  m.mnuHelp = addItem(m.mnuInfo, "mnuHelp", "Hilfe", QKeySequence(Qt::Key_F1));
+  m.mnuAbout = addItem(m.mnuInfo, "mnuAbout", "Ü&ber");
+
+  // Entries whose windows do not exist yet stay out of sight, and so do
+  // their shortcuts.
+  for (QMenu* unbuilt : {m.mnuLanguages, m.mnuInfo}) {
+    unbuilt->menuAction()->setVisible(false);
+  }
+  for (QAction* unbuilt : {m.mnuHelp, m.mnuAbout}) unbuilt->setVisible(false);
 }
 
 }  // namespace mnx

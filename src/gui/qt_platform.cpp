@@ -66,8 +66,16 @@ std::optional<PixelSize> QtPlatform::LoadPicture(const std::string& path) {
   return size;
 }
 
-QtPlatform::QtPlatform(PictureView* pictureView) : pictureView_(pictureView) {
-  ReadLocale();
+QtPlatform::QtPlatform() { ReadLocale(); }
+
+void QtPlatform::AttachTo(PictureView* pictureView) {
+  pictureView_ = pictureView;
+  pictureView->window()->installEventFilter(this);
+}
+
+bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::LocaleChange) ReadLocale();
+  return QObject::eventFilter(watched, event);
 }
 
 void QtPlatform::ReadLocale() {

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "make_widget.h"
 #include "picture_button.h"
 #include "settings_pictures.h"
 #include "settings_window.h"
@@ -12,15 +13,6 @@
 namespace mnx {
 
 namespace {
-
-template <class W, class... Args>
-W* Make(QWidget* parent, const QString& name, const Rect& r, const Twips& twips,
-        Args&&... args) {
-  auto* widget = new W(std::forward<Args>(args)..., parent);
-  widget->setObjectName(name);
-  PlaceWidget(widget, r, twips);
-  return widget;
-}
 
 QString Indexed(const char* name, int i) {
   return QString("%1(%2)").arg(name).arg(i);

@@ -68,7 +68,7 @@ TEST(Blink, NothingBlinksInPointerModeUntilF2) {
     BlinkStep(s);
     EXPECT_EQ(s.bars.colour, (Colours{12, 12, 12, 12})) << i;
   }
-  mnuSwapAchse(s);
+  mnuSwapAchse(s.verschiebeObjekt);
   BlinkStep(s);
   BlinkStep(s);
   EXPECT_EQ(s.bars.colour, (Colours{2, 2, 12, 12}));

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "design_places.h"
+#include "fake_platform.h"
 #include "twips.h"
 
 using namespace mnx;
@@ -18,7 +19,7 @@ class Form1Test : public QObject {
 
  private slots:
   void init() {
-    window_ = std::make_unique<Form1>();
+    window_ = std::make_unique<Form1>(platform_);
     window_->Start(QString());
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }
@@ -114,6 +115,7 @@ class Form1Test : public QObject {
   }
 
  private:
+  FakePlatform platform_;
   std::unique_ptr<Form1> window_;
 };
 

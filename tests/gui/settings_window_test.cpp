@@ -10,28 +10,12 @@
 
 #include "axes/palette.h"
 #include "design_places.h"
+#include "fake_platform.h"
 #include "twips.h"
 
 using namespace mnx;
 
 namespace {
-
-// Only the decimal separator is read by this window.
-class TestPlatform : public Platform {
- public:
-  void SetClipboardText(const std::string&) override {}
-  bool ClipboardHasBitmap() override { return false; }
-  void PasteClipboardBitmap() override {}
-  PixelPoint CursorPos() override { return {}; }
-  void SetCursorPos(PixelPoint) override {}
-  void ShowMessage(const std::string&, const std::string&,
-                   MessageIcon) override {}
-  void ProcessEvents() override {}
-  std::optional<PixelSize> LoadPicture(const std::string&) override {
-    return std::nullopt;
-  }
-  char DecimalSeparator() override { return ','; }
-};
 
 QColor Fill(const QWidget* widget) {
   return widget->palette().color(QPalette::Window);
@@ -49,6 +33,7 @@ class SettingsWindowTest : public QObject {
 
  private slots:
   void init() {
+    platform_.decimalSeparator = ',';
     state_ = std::make_unique<Form1State>();
     window_ = std::make_unique<SettingsWindow>(*state_, platform_);
   }
@@ -188,7 +173,7 @@ class SettingsWindowTest : public QObject {
     return window_->findChild<QLineEdit*>(name);
   }
 
-  TestPlatform platform_;
+  FakePlatform platform_;
   std::unique_ptr<Form1State> state_;
   std::unique_ptr<SettingsWindow> window_;
 };

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "app/layout.h"
+#include "app/panels.h"
 #include "axes/appearance_settings.h"
 #include "axes/bar_drag.h"
 #include "axes/bars.h"
 #include "measure/calibration.h"
 #include "measure/point_list.h"
-#include "measure/two_click.h"
 
 namespace mnx {
 

@@ -29,20 +29,4 @@ void BlinkStep(Form1State& s) {
 
 void AchsenVerstecken(Bars& bars, int v) { bars.visible = v != 1; }
 
-void HelpAnschalten(Form1State& s, PanelIndicators& panels) {
-  panels.picHelpBorder = s.modes.helpModus != 0;
-  s.modes.achsenDurchKlick = 0;
-  Form_Resize(s);
-}
-
-void picHelp_Click(Form1State& s, PanelIndicators& panels) {
-  s.modes.helpModus = static_cast<std::int16_t>(~s.modes.helpModus);
-  HelpAnschalten(s, panels);
-}
-
-void cmdHelpClose_Click(Form1State& s, PanelIndicators& panels) {
-  s.modes.helpModus = 0;
-  HelpAnschalten(s, panels);
-}
-
 }  // namespace mnx

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "measure/two_click.h"
-
 namespace mnx {
 
 struct Bars;
@@ -15,14 +13,5 @@ void BlinkStep(Form1State& s);
 // The check box "Achsen verstecken": the bars are hidden when v is 1 and
 // shown for any other value.
 void AchsenVerstecken(Bars& bars, int v);
-
-// Applies HelpModus: picHelp's border, two-click mode off, new layout.
-void HelpAnschalten(Form1State& s, PanelIndicators& panels);
-
-// picHelp (and the key H): inverts HelpModus and applies it.
-void picHelp_Click(Form1State& s, PanelIndicators& panels);
-
-// The "x" of the help panel: HelpModus off, applied.
-void cmdHelpClose_Click(Form1State& s, PanelIndicators& panels);
 
 }  // namespace mnx
