@@ -8,12 +8,12 @@
 #include "app/form1_input.h"
 #include "axes/blink.h"
 #include "axes/equal_scale.h"
-#include "axes/palette.h"
 #include "bar_widget.h"
 #include "documents/picture_loading.h"
 #include "form1.h"
 #include "help_panel.h"
 #include "key_codes.h"
+#include "palette_colour.h"
 #include "picture_button.h"
 #include "settings_window.h"
 #include "two_click_panel.h"
@@ -89,8 +89,7 @@ void Form1::ShowPanels() {
 
 void Form1::ShowBarColours() {
   for (int i = 0; i < 4; ++i) {
-    const Rgb c = PalettenFarbe(s_.bars.colour[i]);
-    bars_[i]->SetColour(QColor(c.red, c.green, c.blue));
+    bars_[i]->SetColour(PaletteColour(s_.bars.colour[i]));
   }
 }
 

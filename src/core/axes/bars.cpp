@@ -6,8 +6,6 @@ namespace mnx {
 
 namespace {
 
-constexpr double kTwipsPerThickness = 14;
-
 std::int16_t ToInt16(double v) {
   const double r = RoundTwips(v);
   if (!(r >= INT16_MIN && r <= INT16_MAX)) return 0;

@@ -8,6 +8,9 @@
 
 namespace mnx {
 
+// Twips of a bar's thin side per step of the thickness setting.
+constexpr float kTwipsPerThickness = 14;
+
 enum class BarId { XAchse, XTick, YAchse, YTick };
 
 // The four calibration bars in the main window's client twips, at their

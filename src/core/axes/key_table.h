@@ -12,6 +12,7 @@ class Platform;
 namespace key {
 constexpr int kTab = 9;
 constexpr int kEnter = 13;
+constexpr int kEscape = 27;
 constexpr int kSpace = 32;
 constexpr int kLeft = 37;
 constexpr int kUp = 38;
@@ -20,6 +21,7 @@ constexpr int kDown = 40;
 constexpr int kA = 65;
 constexpr int kH = 72;
 constexpr int kV = 86;
+constexpr int kF1 = 112;  // F2 to F24 follow
 }  // namespace key
 
 // Modifier bits of a key event.

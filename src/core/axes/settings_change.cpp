@@ -25,8 +25,6 @@ constexpr std::array<SettingRule, 4> kRules{{
     {&AppearanceSettings::mausCursorAchsen, 1, 15, 5},
 }};
 
-constexpr float kTwipsPerThickness = 14;
-
 // The number a box ends with: the whole part, rounded down, of the number
 // the text holds, or the fallback when there is none or it lies out of range.
 // Writing the whole part and then the fallback would each re-run the change
@@ -117,7 +115,7 @@ void cmdStandard_Click(Form1State& s) {
   std::snprintf(thickness, sizeof thickness, "%.0f",
                 std::floor(double(s.bars.xAchse.height) / kTwipsPerThickness));
   EinstellungGeändert(s, SettingBox::Achsendicke, thickness, '.');
-  WriteWholeNumber(s, SettingBox::Achsenfarbe, 12);
+  WriteWholeNumber(s, SettingBox::Achsenfarbe, kBarRed);
   WriteWholeNumber(s, SettingBox::MausCursorBild, 2);
   WriteWholeNumber(s, SettingBox::MausCursorAchsen, 5);
 }
