@@ -17,7 +17,7 @@ void CoreReadout(benchmark::State& state) {
   mnx::Form_Load(s);
   float x = 0;
   for (auto _ : state) {
-    mnx::BildMausBewegung(s, x, 3000, '.');
+    mnx::imgBild_MouseMove(s, x, 3000, '.');
     benchmark::DoNotOptimize(s.lblCoords.data());
     x = x > 7000 ? 0 : x + 15;
   }

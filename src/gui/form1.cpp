@@ -88,11 +88,11 @@ void Form1::ConnectEvents() {
             [this, id] { OnBarReleased(id); });
   }
   connect(chkLogX_, &QCheckBox::clicked, this, [this](bool checked) {
-    LogXGeklickt(s_.calibration, checked);
+    chkLogX_Click(s_.calibration, checked);
     Refresh();
   });
   connect(chkLogY_, &QCheckBox::clicked, this, [this](bool checked) {
-    LogYGeklickt(s_.calibration, checked);
+    chkLogY_Click(s_.calibration, checked);
     Refresh();
   });
 }
@@ -109,8 +109,8 @@ void Form1::OnCalibrationEdited() {
 
 void Form1::OnPictureMouseMove(QPointF pos) {
   ShowPointerSetting(*imgBild_, s_.settings.mausCursorBild);
-  BildMausBewegung(s_, twips_.FromPixels(pos.x()), twips_.FromPixels(pos.y()),
-                   platform_.DecimalSeparator());
+  imgBild_MouseMove(s_, twips_.FromPixels(pos.x()), twips_.FromPixels(pos.y()),
+                    platform_.DecimalSeparator());
   Refresh();
 }
 
@@ -218,7 +218,9 @@ void Form1::changeEvent(QEvent* event) {
   // The core knows whether the window is maximised or minimised: a picture
   // then leaves its size alone and a project records the state.
   if (event->type() == QEvent::WindowStateChange) {
-    s_.window.windowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+    s_.window.windowState = isMinimized()   ? WindowState::Minimised
+                            : isMaximized() ? WindowState::Maximised
+                                            : WindowState::Normal;
   }
 }
 

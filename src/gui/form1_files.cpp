@@ -42,13 +42,13 @@ void Form1::Open(const QString& path) {
 
 void Form1::ApplyWindowGeometry() {
   switch (s_.window.windowState) {
-    case 1:
+    case WindowState::Minimised:
       showMinimized();
       return;
-    case 2:
+    case WindowState::Maximised:
       showMaximized();
       return;
-    default:
+    case WindowState::Normal:
       if (isMinimized() || isMaximized()) showNormal();
   }
   std::vector<Rect> screens;

@@ -105,7 +105,7 @@ void SettingsWindow::ConnectEvents() {
     FocusThicknessBox();
   });
   connect(cmdAchsenHerstelen_, &QPushButton::clicked, this,
-          [this] { Apply([&] { AchsenStandardHerstellen(s_); }); });
+          [this] { Apply([&] { cmdAchsenHerstelen_Click(s_); }); });
   for (QWidget* child : findChildren<QWidget*>()) {
     child->installEventFilter(this);
   }

@@ -192,13 +192,13 @@ TEST(KeyTablePaste, OnlyCtrlVPastesAndOnlyABitmap) {
 
 TEST(ArrowKeys, RightMovesActiveXBarAndItsEndFollows) {
   Form1State s = StartedWith(ActiveObject::XAchse);
-  const ReferencePositions before = Referenzpositionen(s.bars);
+  const ReferencePositions before = ReferencePositionsOf(s.bars);
   const Bars barsBefore = s.bars;
   FakePlatform platform;
 
   Press(s, platform, key::kRight, 0);
 
-  const ReferencePositions after = Referenzpositionen(s.bars);
+  const ReferencePositions after = ReferencePositionsOf(s.bars);
   EXPECT_DOUBLE_EQ(after.xe, before.xe + 300);
   EXPECT_DOUBLE_EQ(after.xs, before.xs);
   EXPECT_FLOAT_EQ(s.bars.xTick.left, barsBefore.xTick.left + 300);
@@ -209,13 +209,13 @@ TEST(ArrowKeys, RightMovesActiveXBarAndItsEndFollows) {
 
 TEST(ArrowKeys, CtrlShiftUpMovesActiveYBarTenTwipsUp) {
   Form1State s = StartedWith(ActiveObject::YAchse);
-  const ReferencePositions before = Referenzpositionen(s.bars);
+  const ReferencePositions before = ReferencePositionsOf(s.bars);
   const Bars barsBefore = s.bars;
   FakePlatform platform;
 
   Press(s, platform, key::kUp, kCtrl | kShift);
 
-  const ReferencePositions after = Referenzpositionen(s.bars);
+  const ReferencePositions after = ReferencePositionsOf(s.bars);
   EXPECT_DOUBLE_EQ(after.ye, before.ye - 10);
   EXPECT_DOUBLE_EQ(after.ys, before.ys);
   EXPECT_FLOAT_EQ(s.bars.yTick.top, barsBefore.yTick.top - 10);
@@ -225,14 +225,14 @@ TEST(ArrowKeys, CtrlShiftUpMovesActiveYBarTenTwipsUp) {
 TEST(ArrowKeys, LeftAndDownMoveTheBarTheOtherWay) {
   Form1State s = StartedWith(ActiveObject::YAchse);
   const float left = s.bars.yAchse.left;
-  const ReferencePositions before = Referenzpositionen(s.bars);
+  const ReferencePositions before = ReferencePositionsOf(s.bars);
   FakePlatform platform;
 
   Press(s, platform, key::kLeft, kCtrl);
   Press(s, platform, key::kDown, kShift);
 
   EXPECT_FLOAT_EQ(s.bars.yAchse.left, left - 50);
-  EXPECT_DOUBLE_EQ(Referenzpositionen(s.bars).ye, before.ye + 100);
+  EXPECT_DOUBLE_EQ(ReferencePositionsOf(s.bars).ye, before.ye + 100);
 }
 
 TEST(ArrowKeys, MoveTheActiveBarWhileTheBarsAreHidden) {

@@ -35,7 +35,7 @@ TEST_F(TwoClick, FirstClickPlacesYAxisAndXStart) {
   EXPECT_FLOAT_EQ(s.bars.yTick.left, left + 600 - 90 + 14);
   EXPECT_FLOAT_EQ(s.bars.xAchse.left, left + 600);
   EXPECT_EQ(s.bars.xTick, xTick);
-  const ReferencePositions r = Referenzpositionen(s.bars);
+  const ReferencePositions r = ReferencePositionsOf(s.bars);
   EXPECT_DOUBLE_EQ(r.xs, left + 628);
   EXPECT_DOUBLE_EQ(r.ye, top + 314);
 
@@ -54,7 +54,7 @@ TEST_F(TwoClick, SecondClickPlacesXEndAndYStartAndEndsTheMode) {
   EXPECT_FLOAT_EQ(s.bars.xAchse.top, top + 800);
   EXPECT_FLOAT_EQ(s.bars.xTick.top, top + 800 - 105);
   EXPECT_EQ(s.bars.yAchse, yAchse);
-  const ReferencePositions r = Referenzpositionen(s.bars);
+  const ReferencePositions r = ReferencePositionsOf(s.bars);
   EXPECT_DOUBLE_EQ(r.xe, left + 914);
   EXPECT_DOUBLE_EQ(r.ys, top + 814);
 

@@ -172,12 +172,12 @@ class DocumentsTest : public QObject {
   void maximisedWindowStaysMaximisedWhenAPictureOpens() {
     window_->Start(QString());
     window_->showMaximized();
-    QTRY_COMPARE(window_->state().window.windowState, 2);
+    QTRY_COMPARE(window_->state().window.windowState, WindowState::Maximised);
     const QString path = dir_.filePath("wide.png");
     platform_.pictures[path.toStdString()] = {300, 100};
     window_->Open(path);
     QVERIFY(window_->isMaximized());
-    QCOMPARE(window_->state().window.windowState, 2);
+    QCOMPARE(window_->state().window.windowState, WindowState::Maximised);
   }
 
   void editedStatisticsAreSavedAsWritten() {

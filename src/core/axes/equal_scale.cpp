@@ -27,7 +27,7 @@ void mnuCropAxes_Click(Form1State& s) {
   }
 }
 
-void AchsenStandardHerstellen(Form1State& s) {
+void cmdAchsenHerstelen_Click(Form1State& s) {
   for (int i = 0; i < 4; ++i) {
     Rect& bar = s.bars[static_cast<BarId>(i)];
     bar.top = s.achsenStandardPositionen[i].top;

@@ -41,7 +41,7 @@ int Validated(const std::string& text, const SettingRule& rule,
 void Apply(Form1State& s, SettingBox box, int value) {
   switch (box) {
     case SettingBox::Achsendicke:
-      AchsenDickeSetzen(s.bars, value);
+      SetBarThickness(s.bars, value);
       break;
     case SettingBox::Achsenfarbe:
       s.bars.colour.fill(value);

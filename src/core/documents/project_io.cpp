@@ -24,7 +24,7 @@ ProjectValues ValuesOf(const Form1State& s) {
   const PathParts picture = PfadZerlegen(s.picture.lblpfad);
   ProjectValues v;
   v.bild = picture.name + picture.extension;
-  v.windowState = s.window.windowState;
+  v.windowState = static_cast<int>(s.window.windowState);
   v.window = MeasuresOf(s.window.outer);
   v.xAchse = MeasuresOf(s.bars.xAchse);
   v.xTick = MeasuresOf(s.bars.xTick);
@@ -136,7 +136,7 @@ bool ProjektLaden(Form1State& s, Platform& platform, const std::string& path) {
     BildInImgBildEinfügen(s, platform, s.picture.lblpfad);
   }
   if (r.windowState && *r.windowState >= 0 && *r.windowState <= 2) {
-    s.window.windowState = *r.windowState;
+    s.window.windowState = static_cast<WindowState>(*r.windowState);
   }
   platform.ProcessEvents();
   ApplyWindow(s, r.window);
@@ -152,8 +152,8 @@ bool ProjektLaden(Form1State& s, Platform& platform, const std::string& path) {
   SetText(c.endeX, r.endeX);
   SetText(c.endeY, r.endeY);
   // A changed box resets its pattern; the stored patterns follow and win.
-  if (r.logX && *r.logX != c.logX) LogXGeklickt(c, *r.logX);
-  if (r.logY && *r.logY != c.logY) LogYGeklickt(c, *r.logY);
+  if (r.logX && *r.logX != c.logX) chkLogX_Click(c, *r.logX);
+  if (r.logY && *r.logY != c.logY) chkLogY_Click(c, *r.logY);
   SetText(c.formatX, r.formatX);
   SetText(c.formatY, r.formatY);
 
