@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "app/equal_scale.h"
 #include "app/form1_input.h"
 #include "axes/blink.h"
-#include "axes/equal_scale.h"
 #include "bar_widget.h"
 #include "documents/picture_loading.h"
 #include "form1.h"
@@ -25,7 +25,8 @@ void Form1::ConnectModeEvents() {
   // would otherwise move the focus on.
   txtCoords_->installEventFilter(this);
   connect(timer1_, &QTimer::timeout, this, [this] {
-    BlinkStep(s_);
+    BlinkStep(s_.bars, s_.modes.blinkTakt, s_.verschiebeObjekt,
+              SettingNumber(s_.settings.achsenfarbe));
     Refresh();
   });
   connect(chkAchsenVerstecken_, &QCheckBox::clicked, this, [this](bool on) {

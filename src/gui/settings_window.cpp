@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "axes/equal_scale.h"
+#include "app/equal_scale.h"
 #include "palette_colour.h"
 #include "picture_button.h"
 #include "settings_pictures.h"
@@ -94,7 +94,7 @@ void SettingsWindow::ConnectEvents() {
   connect(cmdStandard_, &QPushButton::clicked, this,
           [this] { Apply([&] { cmdStandard_Click(s_); }); });
   connect(chkBildStretch_, &QCheckBox::toggled, this, [this](bool checked) {
-    Apply([&] { BildStreckenGeändert(s_, checked); });
+    Apply([&] { chkBildStretch_Click(s_, checked); });
   });
   onLeftClick(imgXgleichY_, [this] {
     Apply([&] { CropXGleichY(s_); });
@@ -113,8 +113,8 @@ void SettingsWindow::ConnectEvents() {
 
 void SettingsWindow::OnBoxChanged(SettingBox box, const QString& text) {
   Apply([&] {
-    EinstellungGeändert(s_, box, text.toStdString(),
-                        platform_.DecimalSeparator());
+    SettingBoxChanged(s_, box, text.toStdString(),
+                      platform_.DecimalSeparator());
   });
 }
 

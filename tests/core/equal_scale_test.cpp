@@ -1,4 +1,4 @@
-#include "axes/equal_scale.h"
+#include "app/equal_scale.h"
 
 #include <gtest/gtest.h>
 

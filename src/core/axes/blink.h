@@ -1,14 +1,15 @@
 #pragma once
 
+#include "axes/bars.h"
+
 namespace mnx {
 
-struct Bars;
-struct Form1State;
-
-// One tick of the 400 ms blink timer: all four bars take the axis colour,
-// then the active axis bar and its marker show the alternate colour on even
-// counts. In the pointer mode nothing blinks.
-void BlinkStep(Form1State& s);
+// One tick of the 400 ms blink timer, counted in blinkTakt: all four bars
+// take the axis colour (a palette index), then the active axis bar and its
+// marker show the alternate colour on even counts. In the pointer mode
+// nothing blinks.
+void BlinkStep(Bars& bars, float& blinkTakt, ActiveObject active,
+               int axisColour);
 
 // The check box "Achsen verstecken": the bars are hidden when v is 1 and
 // shown for any other value.

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "axes/settings_change.h"
+#include "app/settings_change.h"
 #include "documents/file_io.h"
 #include "documents/path_split.h"
 #include "documents/picture_loading.h"
@@ -99,7 +99,7 @@ void ApplyBar(Rect& bar, const MeasureFields<std::optional>& m) {
 void ApplySetting(Form1State& s, SettingBox box,
                   const std::optional<std::string>& text,
                   char decimalSeparator) {
-  if (text) EinstellungGeändert(s, box, *text, decimalSeparator);
+  if (text) SettingBoxChanged(s, box, *text, decimalSeparator);
 }
 
 }  // namespace
@@ -162,7 +162,7 @@ bool ProjektLaden(Form1State& s, Platform& platform, const std::string& path) {
   ApplySetting(s, SettingBox::Achsenfarbe, r.achsenfarbe, separator);
   ApplySetting(s, SettingBox::MausCursorBild, r.mausCursorBild, separator);
   ApplySetting(s, SettingBox::MausCursorAchsen, r.mausCursorAchsen, separator);
-  if (r.bildStrecken) BildStreckenGeändert(s, *r.bildStrecken);
+  if (r.bildStrecken) chkBildStretch_Click(s, *r.bildStrecken);
 
   if (r.txtErg) s.list.txtErg = std::move(*r.txtErg);
   if (r.txtAvg) s.list.txtAvg = std::move(*r.txtAvg);

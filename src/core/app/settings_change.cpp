@@ -1,4 +1,4 @@
-#include "axes/settings_change.h"
+#include "app/settings_change.h"
 
 #include <cmath>
 #include <cstdio>
@@ -56,13 +56,13 @@ void Apply(Form1State& s, SettingBox box, int value) {
 // A whole number written by code carries no separator, so the regional one
 // does not matter for reading it back.
 void WriteWholeNumber(Form1State& s, SettingBox box, long long value) {
-  EinstellungGeändert(s, box, std::to_string(value), '.');
+  SettingBoxChanged(s, box, std::to_string(value), '.');
 }
 
 }  // namespace
 
-void EinstellungGeändert(Form1State& s, SettingBox box, std::string text,
-                         char decimalSeparator) {
+void SettingBoxChanged(Form1State& s, SettingBox box, std::string text,
+                       char decimalSeparator) {
   const SettingRule& rule = kRules[int(box)];
   std::string& current = s.settings.*rule.text;
   if (text == current) return;
@@ -71,7 +71,7 @@ void EinstellungGeändert(Form1State& s, SettingBox box, std::string text,
   Apply(s, box, value);
 }
 
-void BildStreckenGeändert(Form1State& s, bool checked) {
+void chkBildStretch_Click(Form1State& s, bool checked) {
   if (s.settings.bildStrecken == checked) return;
   s.settings.bildStrecken = checked;
   Form_Resize(s);
@@ -114,7 +114,7 @@ void cmdStandard_Click(Form1State& s) {
   char thickness[64];
   std::snprintf(thickness, sizeof thickness, "%.0f",
                 std::floor(double(s.bars.xAchse.height) / kTwipsPerThickness));
-  EinstellungGeändert(s, SettingBox::Achsendicke, thickness, '.');
+  SettingBoxChanged(s, SettingBox::Achsendicke, thickness, '.');
   WriteWholeNumber(s, SettingBox::Achsenfarbe, kBarRed);
   WriteWholeNumber(s, SettingBox::MausCursorBild, 2);
   WriteWholeNumber(s, SettingBox::MausCursorAchsen, 5);
