@@ -135,9 +135,11 @@ TEST(SettingSamples, ColourNineShowsLightBlueWithLightYellowHighlight) {
 
   const SettingsSamples samples = Aktualisieren(s.settings);
   ASSERT_EQ(samples.hervorgehoben, 1);  // thickness 2
+  const std::array<ThicknessSample, 5> expected{
+      {{14, 9}, {28, 14}, {42, 9}, {56, 9}, {70, 9}}};
   for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(samples.dicke[i].width, 14.0f * (i + 1)) << i;
-    EXPECT_EQ(samples.dicke[i].colour, i == 1 ? 14 : 9) << i;
+    EXPECT_EQ(samples.dicke[i].width, expected[i].width) << i;
+    EXPECT_EQ(samples.dicke[i].colour, expected[i].colour) << i;
   }
   EXPECT_EQ(PalettenFarbe(9), (Rgb{0, 0, 255}));
   EXPECT_EQ(PalettenFarbe(14), (Rgb{255, 255, 0}));
@@ -145,7 +147,8 @@ TEST(SettingSamples, ColourNineShowsLightBlueWithLightYellowHighlight) {
 
 TEST(SettingSamples, SwatchesShowThePaletteInOrder) {
   const SettingsSamples samples = Aktualisieren(AppearanceSettings{});
-  for (int i = 0; i < 16; ++i) EXPECT_EQ(samples.farben[i], i);
+  EXPECT_EQ(samples.farben, (std::array<int, 16>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9,
+                                                 10, 11, 12, 13, 14, 15}));
   EXPECT_EQ(PalettenFarbe(7), (Rgb{192, 192, 192}));
   EXPECT_EQ(PalettenFarbe(8), (Rgb{128, 128, 128}));
 }

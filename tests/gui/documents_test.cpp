@@ -92,12 +92,12 @@ class DocumentsTest : public QObject {
     QCOMPARE(s.picture.bildHöhePixel, 600);
     QCOMPARE(window_->findChild<QLabel*>("lblpfad")->text(), path);
     // Before the layout the picture area took three quarters of its width
-    // (7575 twips) and the window grew to hold it and 500 twips more.
-    QVERIFY(qAbs(s.window.outer.height - (2280 + 7575 * 0.75 + 500)) <= 15);
+    // (7575 twips) and the window grew to hold it and 500 twips more: 8461.25
+    // twips, 564 whole pixels at 15 twips a pixel.
+    QCOMPARE(s.window.outer.height, 8460.0f);
     // The layout then fits the picture into the list column's height.
-    const double area = s.layout.frame2.height - 2052;
-    QCOMPARE(s.layout.imgBild.height, float(area - 300));
-    QCOMPARE(s.layout.imgBild.width, float(800 * area / 600));
+    QCOMPARE(s.layout.imgBild.height, 5188.0f);
+    QCOMPARE(qRound(s.layout.imgBild.width), 7317);
   }
 
   void projectOnTheCommandLineRestoresEverything() {
