@@ -50,7 +50,11 @@ void QtPlatform::ShowMessage(const std::string& text,
   box.exec();
 }
 
-void QtPlatform::ProcessEvents() { QApplication::processEvents(); }
+void QtPlatform::ProcessEvents() {
+  // Called in the middle of a load: paints and timers run, the user's input
+  // waits until the state is whole again.
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 std::optional<PixelSize> QtPlatform::LoadPicture(const std::string& path) {
   if (path.empty()) {
