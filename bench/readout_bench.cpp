@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-#include "app/form1_state.h"
+#include "app/form1_input.h"
 #include "form1.h"
 #include "qt_benchmark_main.h"
 #include "qt_platform.h"

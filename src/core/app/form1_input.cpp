@@ -11,6 +11,13 @@ void cmdAdd_Click(Form1State& s, char decimalSeparator) {
   AddPoint(s.list, s.lblCoords, c.formatX, c.formatY, decimalSeparator, s.tilt);
 }
 
+void imgBild_MouseMove(Form1State& s, float x, float y, char decimalSeparator) {
+  KommaDurchPunktErsetzenTXTboxes(s.calibration);
+  AchsenLängenAnpassen(s.bars);
+  s.lblCoords = KoordinatenBerechnen(s.calibration, s.bars, s.layout.imgBild, x,
+                                     y, decimalSeparator);
+}
+
 FocusTarget imgBild_MouseDown(Form1State& s, MouseButton button, float x,
                               float y, char decimalSeparator) {
   if (TwoClickPicturePress(s, x, y)) return FocusTarget::Unchanged;

@@ -16,6 +16,11 @@ enum class MouseButton { Left, Right, Middle, Other };
 // statistics.
 void cmdAdd_Click(Form1State& s, char decimalSeparator);
 
+// A mouse move over the picture at (x, y) twips from its top-left corner:
+// commas in the calibration texts become points, the long bars re-fit and
+// lblCoords takes the coordinates under the pointer.
+void imgBild_MouseMove(Form1State& s, float x, float y, char decimalSeparator);
+
 // A press of a button on the picture at (x, y) twips from its top-left
 // corner. With the two-click definition on it is one click of it. Otherwise
 // the picture becomes the active object whatever the button, a left press

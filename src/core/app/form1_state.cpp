@@ -20,12 +20,4 @@ void Form_Load(Form1State& s) {
   s.verschiebeObjekt = ActiveObject::XAchse;
 }
 
-bool imgBild_MouseMove(Form1State& s, float x, float y, char decimalSeparator) {
-  const bool textsChanged = KommaDurchPunktErsetzenTXTboxes(s.calibration);
-  AchsenLängenAnpassen(s.bars);
-  s.lblCoords = KoordinatenBerechnen(s.calibration, s.bars, s.layout.imgBild, x,
-                                     y, decimalSeparator);
-  return textsChanged;
-}
-
 }  // namespace mnx

@@ -62,8 +62,4 @@ void Form_Resize(Form1State& s);
 // The start-up steps that shape the state: the bars' placement.
 void Form_Load(Form1State& s);
 
-// A mouse move over the picture at (x, y) twips from its top-left corner.
-// Returns true when it changed a calibration text (a comma became a point).
-bool imgBild_MouseMove(Form1State& s, float x, float y, char decimalSeparator);
-
 }  // namespace mnx
