@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -85,7 +86,15 @@ class Form1Test : public QObject {
       QVERIFY2(action != nullptr, qPrintable(name));
       QCOMPARE(action->shortcut(), keys);
     }
-    QVERIFY(!window_->findChild<QAction*>("mnuFileAssoc")->isVisible());
+    // Entries whose windows are not there yet stay hidden, shortcuts too.
+    for (const char* hidden : {"mnuFileAssoc", "mnuHelp", "mnuAbout"}) {
+      QVERIFY2(!window_->findChild<QAction*>(hidden)->isVisible(), hidden);
+    }
+    for (const char* hidden : {"mnuLanguages", "mnuInfo"}) {
+      QVERIFY2(!window_->findChild<QMenu*>(hidden)->menuAction()->isVisible(),
+               hidden);
+    }
+    QVERIFY(window_->findChild<QMenu*>("mnuDatei")->menuAction()->isVisible());
   }
 
   void barsTakeTheirStartupPlaces() {
