@@ -28,14 +28,6 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, const Rect& r,
   return Make<QGroupBox>(parent, name, r, twips, caption);
 }
 
-// A control at its place in the design table.
-template <class W, class... Args>
-W* MakeAt(QWidget* parent, const char* name, const Twips& twips,
-          Args&&... args) {
-  return Make<W>(parent, name, Form1DesignPlace(name), twips,
-                 std::forward<Args>(args)...);
-}
-
 }  // namespace
 
 void Form1::BuildControls() {
@@ -47,49 +39,59 @@ void Form1::BuildControls() {
   frame1_ = MakeFrame(client, "Frame1", s_.layout.frame1, t);
   lblpfad_ = Make<QLabel>(frame1_, "lblpfad", s_.layout.lblpfad, t);
   lblpfad_->setFrameStyle(QFrame::Box | QFrame::Plain);
-  MakeAt<QLabel>(frame1_, "Label1", t, "Start X");
-  MakeAt<QLabel>(frame1_, "Label2", t, "Start Y");
-  txtStartX_ = MakeAt<QLineEdit>(frame1_, "txtStartX", t);
-  txtStartY_ = MakeAt<QLineEdit>(frame1_, "txtStartY", t);
-  MakeAt<QLabel>(frame1_, "Label3", t, "Ende X");
-  MakeAt<QLabel>(frame1_, "Label4", t, "Ende Y");
-  txtEndeX_ = MakeAt<QLineEdit>(frame1_, "txtEndeX", t);
-  txtEndeY_ = MakeAt<QLineEdit>(frame1_, "txtEndeY", t);
-  chkLogX_ = MakeAt<QCheckBox>(frame1_, "chkLogX", t, "log");
-  chkLogY_ = MakeAt<QCheckBox>(frame1_, "chkLogY", t, "log");
-  txtFormatX_ = MakeAt<QLineEdit>(frame1_, "txtFormatX", t);
-  txtFormatY_ = MakeAt<QLineEdit>(frame1_, "txtFormatY", t);
-  label5_ = MakeAt<QLabel>(frame1_, "Label5", t);
+  MakeAt<QLabel>(kForm1DesignPlaces, frame1_, "Label1", t, "Start X");
+  MakeAt<QLabel>(kForm1DesignPlaces, frame1_, "Label2", t, "Start Y");
+  txtStartX_ = MakeAt<QLineEdit>(kForm1DesignPlaces, frame1_, "txtStartX", t);
+  txtStartY_ = MakeAt<QLineEdit>(kForm1DesignPlaces, frame1_, "txtStartY", t);
+  MakeAt<QLabel>(kForm1DesignPlaces, frame1_, "Label3", t, "Ende X");
+  MakeAt<QLabel>(kForm1DesignPlaces, frame1_, "Label4", t, "Ende Y");
+  txtEndeX_ = MakeAt<QLineEdit>(kForm1DesignPlaces, frame1_, "txtEndeX", t);
+  txtEndeY_ = MakeAt<QLineEdit>(kForm1DesignPlaces, frame1_, "txtEndeY", t);
+  chkLogX_ =
+      MakeAt<QCheckBox>(kForm1DesignPlaces, frame1_, "chkLogX", t, "log");
+  chkLogY_ =
+      MakeAt<QCheckBox>(kForm1DesignPlaces, frame1_, "chkLogY", t, "log");
+  txtFormatX_ = MakeAt<QLineEdit>(kForm1DesignPlaces, frame1_, "txtFormatX", t);
+  txtFormatY_ = MakeAt<QLineEdit>(kForm1DesignPlaces, frame1_, "txtFormatY", t);
+  label5_ = MakeAt<QLabel>(kForm1DesignPlaces, frame1_, "Label5", t);
   label5_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label5_->setWordWrap(true);
   chkAchsenVerstecken_ =
-      MakeAt<QCheckBox>(frame1_, "chkAchsenVerstecken", t, "Achsen verstecken");
-  picAchsen_ = MakeAt<PictureButton>(frame1_, "PicAchsen", t, "");
-  picHelp_ = MakeAt<PictureButton>(frame1_, "picHelp", t, "");
-  picSEM_ = MakeAt<PictureButton>(frame1_, "picSEM", t, "");
+      MakeAt<QCheckBox>(kForm1DesignPlaces, frame1_, "chkAchsenVerstecken", t,
+                        "Achsen verstecken");
+  picAchsen_ =
+      MakeAt<PictureButton>(kForm1DesignPlaces, frame1_, "PicAchsen", t, "");
+  picHelp_ =
+      MakeAt<PictureButton>(kForm1DesignPlaces, frame1_, "picHelp", t, "");
+  picSEM_ = MakeAt<PictureButton>(kForm1DesignPlaces, frame1_, "picSEM", t, "");
   for (auto [button, drawing] : {std::pair{picAchsen_, Drawing::AchsenButton},
                                  std::pair{picHelp_, Drawing::HelpButton},
                                  std::pair{picSEM_, Drawing::SemButton}}) {
     button->setPixmap(
         RenderDrawing(drawing, button->size(), button->devicePixelRatioF()));
   }
-  frameSem_ = MakeFrame(frame1_, "frameSem", Form1DesignPlace("frameSem"), t);
+  frameSem_ = MakeFrame(frame1_, "frameSem",
+                        PlaceOf(kForm1DesignPlaces, "frameSem"), t);
   frameSem_->hide();
-  MakeAt<QLabel>(frameSem_, "Label10", t, "Kipp-Winkel Kompensation: AN")
+  MakeAt<QLabel>(kForm1DesignPlaces, frameSem_, "Label10", t,
+                 "Kipp-Winkel Kompensation: AN")
       ->setWordWrap(true);
-  MakeAt<QLabel>(frameSem_, "Label12", t, "Winkel");
-  txtWinkel_ = MakeAt<QLineEdit>(frameSem_, "txtWinkel", t);
-  MakeAt<QLabel>(frameSem_, "Label11", t, "Faktor:");
-  lblKomp_ = MakeAt<QLabel>(frameSem_, "lblKomp", t);
-  lblCoords_ = MakeAt<QLabel>(frame1_, "lblCoords", t);
+  MakeAt<QLabel>(kForm1DesignPlaces, frameSem_, "Label12", t, "Winkel");
+  txtWinkel_ = MakeAt<QLineEdit>(kForm1DesignPlaces, frameSem_, "txtWinkel", t);
+  MakeAt<QLabel>(kForm1DesignPlaces, frameSem_, "Label11", t, "Faktor:");
+  lblKomp_ = MakeAt<QLabel>(kForm1DesignPlaces, frameSem_, "lblKomp", t);
+  lblCoords_ = MakeAt<QLabel>(kForm1DesignPlaces, frame1_, "lblCoords", t);
   lblCoords_->hide();
   // Below the frame's visible height: never seen, but it holds the focus.
-  txtCoords_ = MakeAt<QLineEdit>(frame1_, "txtCoords", t);
+  txtCoords_ = MakeAt<QLineEdit>(kForm1DesignPlaces, frame1_, "txtCoords", t);
 
   frame2_ = MakeFrame(client, "Frame2", s_.layout.frame2, t);
-  cmdAdd_ = MakeAt<QPushButton>(frame2_, "cmdAdd", t, "&Add");
-  cmdCls_ = MakeAt<QPushButton>(frame2_, "cmdCls", t, "cl&s");
-  cmdCopy_ = MakeAt<QPushButton>(frame2_, "cmdCopy", t, "&copy");
+  cmdAdd_ =
+      MakeAt<QPushButton>(kForm1DesignPlaces, frame2_, "cmdAdd", t, "&Add");
+  cmdCls_ =
+      MakeAt<QPushButton>(kForm1DesignPlaces, frame2_, "cmdCls", t, "cl&s");
+  cmdCopy_ =
+      MakeAt<QPushButton>(kForm1DesignPlaces, frame2_, "cmdCopy", t, "&copy");
   txtErg_ = Make<QPlainTextEdit>(frame2_, "txtErg", s_.layout.txtErg, t);
   txtErg_->setLineWrapMode(QPlainTextEdit::NoWrap);
   txtErg_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

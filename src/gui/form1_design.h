@@ -1,19 +1,11 @@
 #pragma once
 
-#include <array>
-#include <string_view>
-
-#include "geometry.h"
+#include "design_place.h"
 
 namespace mnx {
 
-// A control of the main window at its design place, in twips within its
-// frame. The places that follow the window's size are the layout's.
-struct DesignPlace {
-  std::string_view name;
-  Rect place;
-};
-
+// The main window's fixed controls. The places that follow the window's size
+// are the layout's.
 inline constexpr std::array<DesignPlace, 28> kForm1DesignPlaces{{
     {"Label1", {120, 516, 492, 252}},
     {"Label2", {120, 876, 492, 252}},
@@ -44,14 +36,5 @@ inline constexpr std::array<DesignPlace, 28> kForm1DesignPlaces{{
     {"cmdCls", {840, 252, 372, 252}},
     {"cmdCopy", {1320, 240, 492, 252}},
 }};
-
-// The design place of the named control; an empty rectangle for a name the
-// table does not hold.
-constexpr Rect Form1DesignPlace(std::string_view name) {
-  for (const DesignPlace& p : kForm1DesignPlaces) {
-    if (p.name == name) return p.place;
-  }
-  return {};
-}
 
 }  // namespace mnx

@@ -53,13 +53,7 @@ class Form1Test : public QObject {
         {"cmdCls", "cl&s"},
         {"cmdCopy", "&copy"}};
     AddDesignPlaceColumns();
-    for (const DesignPlace& p : kForm1DesignPlaces) {
-      const QString name = QString::fromUtf8(p.name.data(), p.name.size());
-      const Rect& r = p.place;
-      QTest::newRow(qPrintable(name))
-          << name << QRect(int(r.left), int(r.top), int(r.width), int(r.height))
-          << texts.value(name);
-    }
+    DesignTableRows(kForm1DesignPlaces, texts);
   }
 
   void controlsSitAtTheirDesignPlaces() { VerifyDesignPlace(*window_); }
