@@ -28,7 +28,7 @@ TEST_P(SettingsLadenTable, ReadsTheIndexAndRepairsOnlyWhatLacksAValue) {
   const SettingsCase& c = GetParam();
   TempFolder program("mnx_settings_");
   TempFolder user("mnx_settings_user_");
-  const SettingsPlaces places = SettingsPlacesFor(program.path(), user.path());
+  const SettingsPlaces places = SettingsPlacesFor(program.Path(), user.Path());
   if (c.file) program.Write("Settings.txt", *c.file);
 
   EXPECT_EQ(SettingsLaden(places), c.index);
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SettingsSpeichern, WritesTheOneLine) {
   TempFolder program("mnx_settings_");
-  const SettingsPlaces places = SettingsPlacesFor(program.path(), "");
+  const SettingsPlaces places = SettingsPlacesFor(program.Path(), "");
   program.Write("Settings.txt", "[Language]\t0\r\nremark\r\n");
   EXPECT_EQ(SettingsSpeichern(places, 1), std::nullopt);
   EXPECT_EQ(FileBytes(places.program), "[Language]\t1\r\n");
@@ -83,7 +83,7 @@ TEST(SettingsSpeichern, AReadOnlyProgramFileKeepsTheChoiceInTheUsersCopy) {
   TempFolder program("mnx_settings_");
   TempFolder user("mnx_settings_user_");
   const SettingsPlaces places =
-      SettingsPlacesFor(program.path(), user / "Mensurix");
+      SettingsPlacesFor(program.Path(), user / "Mensurix");
   program.Write("Settings.txt", "[Language]\r\n");
   fs::permissions(places.program, fs::perms::owner_read |
                                       fs::perms::group_read |
@@ -127,7 +127,7 @@ TEST(SettingsSpeichern, SaysWhyNeitherPlaceTookTheFile) {
 TEST(SettingsLaden, AFileThatCannotBeReadIsLeftAlone) {
   TempFolder program("mnx_settings_");
   fs::create_directories(program / "Settings.txt");
-  const SettingsPlaces places = SettingsPlacesFor(program.path(), "");
+  const SettingsPlaces places = SettingsPlacesFor(program.Path(), "");
   EXPECT_EQ(SettingsLaden(places), 0);
   EXPECT_TRUE(fs::is_directory(places.program));
 }

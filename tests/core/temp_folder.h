@@ -12,9 +12,10 @@ namespace mnx {
 class TempFolder {
  public:
   explicit TempFolder(const std::string& prefix = "mnx_test_") {
-    path_ = std::filesystem::temp_directory_path() /
+    namespace fs = std::filesystem;
+    path_ = fs::temp_directory_path() /
             (prefix + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(path_);
+    fs::create_directories(path_);
   }
   ~TempFolder() {
     std::error_code ec;
@@ -23,7 +24,7 @@ class TempFolder {
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
-  std::string path() const { return path_.string(); }
+  std::string Path() const { return path_.string(); }
   std::string operator/(const std::string& name) const {
     return (path_ / name).string();
   }

@@ -18,6 +18,7 @@ constexpr std::string_view kFileName = "Sprachen.txt";
 }  // namespace
 
 std::string LanguageFilePath(const std::string& programFolder) {
+  if (programFolder.empty()) return {};
   fs::path folder = PathFromUtf8(programFolder);
   if (!folder.has_filename()) folder = folder.parent_path();
   const fs::path beside = folder / kFileName;
