@@ -28,6 +28,10 @@ inline constexpr Message kSaveWithoutPicture{
 // Followed by the file's path and the reason on lines of their own.
 inline constexpr Message kProjectNotSaved{
     "[Project not saved]", "The project file could not be saved:"};
+// Followed by the reason on a line of its own.
+inline constexpr Message kSettingsNotSaved{
+    "[Settings not saved]",
+    "The language choice could not be kept for the next start:"};
 inline constexpr Message kSaveQuestion{"[Save the project?]",
                                        "Save the project?"};
 inline constexpr Message kSaveButton{"[Save]", "&Save"};
@@ -35,10 +39,12 @@ inline constexpr Message kDiscardButton{"[Discard]", "&Discard"};
 inline constexpr Message kCancelButton{"[Cancel]", "Cancel"};
 
 // Every key looked up outside the window text tables.
-inline constexpr std::array<std::string_view, 9> kMessageKeys{
-    kFileTypesAssociatedKey, kFileTypesNotAssociatedKey, kAboutDescriptionKey,
-    kSaveWithoutPicture.key, kProjectNotSaved.key,       kSaveQuestion.key,
-    kSaveButton.key,         kDiscardButton.key,         kCancelButton.key,
+inline constexpr std::array<std::string_view, 10> kMessageKeys{
+    kFileTypesAssociatedKey, kFileTypesNotAssociatedKey,
+    kAboutDescriptionKey,    kSaveWithoutPicture.key,
+    kProjectNotSaved.key,    kSettingsNotSaved.key,
+    kSaveQuestion.key,       kSaveButton.key,
+    kDiscardButton.key,      kCancelButton.key,
 };
 
 }  // namespace mnx
