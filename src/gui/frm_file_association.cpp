@@ -36,10 +36,10 @@ Widget* Named(Widget* widget, const char* name) {
 
 }  // namespace
 
-FrmFileAssociation::FrmFileAssociation(RegistryStore& store,
+FrmFileAssociation::FrmFileAssociation(RegistryStore store,
                                        std::string ownProgram, QWidget* parent)
     : QWidget(parent, Qt::Tool),
-      store_(store),
+      store_(std::move(store)),
       ownProgram_(std::move(ownProgram)) {
   setObjectName("frmFileAssociation");
   setWindowTitle("Dateityp mit Programm assoziieren");

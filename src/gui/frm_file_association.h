@@ -22,8 +22,9 @@ class FileDropBox;
 class FrmFileAssociation : public QWidget {
   Q_OBJECT
  public:
-  // ownProgram: this program's executable, shown again at each activation.
-  FrmFileAssociation(RegistryStore& store, std::string ownProgram,
+  // store: where associations are written; ownProgram: this program's
+  // executable, shown again at each activation.
+  FrmFileAssociation(RegistryStore store, std::string ownProgram,
                      QWidget* parent = nullptr);
 
  protected:
@@ -37,7 +38,7 @@ class FrmFileAssociation : public QWidget {
   void Refresh();
 
   FileAssociationForm form_;
-  RegistryStore& store_;
+  RegistryStore store_;
   std::string ownProgram_;
 
   QLineEdit* txtEndung_ = nullptr;

@@ -41,9 +41,7 @@ class FileAssociationWindowTest : public QObject {
 
  private slots:
   void init() {
-    store_ = std::make_unique<RegistryStore>(
-        (folder_.path() + "/store.txt").toStdString());
-    window_ = std::make_unique<FrmFileAssociation>(*store_, kOwnProgram);
+    window_ = std::make_unique<FrmFileAssociation>(store_, kOwnProgram);
   }
   void cleanup() {
     window_.reset();
@@ -122,7 +120,7 @@ class FileAssociationWindowTest : public QObject {
     QTest::mouseClick(Button(), Qt::LeftButton);
 
     const auto get = [this](const char* key) {
-      return regGetString(*store_, RegRoot::ClassesRoot, key, "", "<none>");
+      return regGetString(store_, RegRoot::ClassesRoot, key, "", "<none>");
     };
     QCOMPARE(get(".abc"), std::string("abcfile"));
     QCOMPARE(get("abcfile\\shell\\open\\command"),
@@ -169,7 +167,7 @@ class FileAssociationWindowTest : public QObject {
   }
 
   QTemporaryDir folder_;
-  std::unique_ptr<RegistryStore> store_;
+  RegistryStore store_{(folder_.path() + "/store.txt").toStdString()};
   std::unique_ptr<FrmFileAssociation> window_;
 };
 

@@ -64,8 +64,7 @@ bool WriteIfDifferent(const std::string& file, std::string_view text,
   changed = false;
   if (DateiExistiert(file) && DateiLesenSicher(file) == text) return true;
   std::error_code ec;
-  const std::filesystem::path path(std::u8string(file.begin(), file.end()));
-  std::filesystem::create_directories(path.parent_path(), ec);
+  std::filesystem::create_directories(PathFromUtf8(file).parent_path(), ec);
   changed = !DateiSchreiben(text, file).has_value();
   return changed;
 }

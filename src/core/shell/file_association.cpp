@@ -1,6 +1,7 @@
 #include "shell/file_association.h"
 
 #include "documents/file_io.h"
+#include "i18n/message_keys.h"
 #include "shell/mod_registry.h"
 
 namespace mnx {
@@ -61,8 +62,8 @@ std::optional<std::string> DateienVerknüpfen(RegistryStore& store,
   const bool written =
       !regGetValue(store, RegRoot::ClassesRoot, kCommandKey, "", REG_SZ)
            .empty();
-  return meldungLaden(written ? "[File types were associated]"
-                              : "[File types not be associated]");
+  return meldungLaden(written ? kFileTypesAssociatedKey
+                              : kFileTypesNotAssociatedKey);
 }
 
 void regSaveString(RegistryStore& store, RegRoot hKey, std::string_view sPath,

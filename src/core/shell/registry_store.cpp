@@ -18,10 +18,6 @@ namespace {
 // and is not read into memory.
 constexpr std::uintmax_t kMaxStoreBytes = std::uintmax_t{16} << 20;
 
-fs::path PathFromUtf8(const std::string& path) {
-  return fs::path(std::u8string(path.begin(), path.end()));
-}
-
 // The file's bytes as they are; no value when it cannot be read whole or is
 // too large.
 std::optional<std::string> ReadBytes(const std::string& file) {
