@@ -45,6 +45,12 @@ class Platform {
 
   // The regional decimal separator, '.' or ','.
   virtual char DecimalSeparator() = 0;
+
+  // The folder that holds the program's executable, and the user's own
+  // configuration folder for what the program's folder cannot take; UTF-8,
+  // without a trailing separator.
+  virtual std::string ProgramFolder() = 0;
+  virtual std::string UserConfigFolder() = 0;
 };
 
 }  // namespace mnx

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QStandardPaths>
 
 #include "picture_view.h"
 
@@ -45,8 +46,13 @@ void QtPlatform::ShowMessage(const std::string& text,
       icon == MessageIcon::Critical  ? QMessageBox::Critical
       : icon == MessageIcon::Warning ? QMessageBox::Warning
                                      : QMessageBox::Information;
-  QMessageBox box(qtIcon, ToQt(caption), ToQt(text), QMessageBox::Ok,
+  // Texts may come from the language file: shown as written, never as
+  // markup.
+  QString shown = ToQt(text);
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  QMessageBox box(qtIcon, ToQt(caption), shown, QMessageBox::Ok,
                   QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 
@@ -88,5 +94,14 @@ void QtPlatform::ReadLocale() {
 }
 
 char QtPlatform::DecimalSeparator() { return decimalSeparator_; }
+
+std::string QtPlatform::ProgramFolder() {
+  return QCoreApplication::applicationDirPath().toStdString();
+}
+
+std::string QtPlatform::UserConfigFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+      .toStdString();
+}
 
 }  // namespace mnx

@@ -30,6 +30,8 @@ class QtPlatform : public QObject, public Platform {
   void ProcessEvents() override;
   std::optional<PixelSize> LoadPicture(const std::string& path) override;
   char DecimalSeparator() override;
+  std::string ProgramFolder() override;
+  std::string UserConfigFolder() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

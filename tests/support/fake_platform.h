@@ -24,6 +24,10 @@ class FakePlatform : public Platform {
   PixelPoint cursor;
   std::map<std::string, PixelSize> pictures;  // readable pictures by path
   char decimalSeparator = '.';
+  // Empty: no program folder, so no language or settings file is read or
+  // written.
+  std::string programFolder;
+  std::string userConfigFolder;
 
   // What it was told.
   std::vector<std::string> calls;  // "Name" or "Name:argument"
@@ -76,6 +80,8 @@ class FakePlatform : public Platform {
     calls.push_back("DecimalSeparator");
     return decimalSeparator;
   }
+  std::string ProgramFolder() override { return programFolder; }
+  std::string UserConfigFolder() override { return userConfigFolder; }
 };
 
 }  // namespace mnx
