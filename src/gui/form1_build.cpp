@@ -175,9 +175,7 @@ void Form1::BuildMenus() {
 
   // Entries whose windows do not exist yet stay out of sight, and so do
   // their shortcuts.
-  for (QMenu* unbuilt : {m.mnuLanguages, m.mnuInfo}) {
-    unbuilt->menuAction()->setVisible(false);
-  }
+  m.mnuInfo->menuAction()->setVisible(false);
   for (QAction* unbuilt : {m.mnuHelp, m.mnuAbout}) unbuilt->setVisible(false);
 }
 

@@ -84,11 +84,11 @@ class Form1Test : public QObject {
     for (const char* hidden : {"mnuFileAssoc", "mnuHelp", "mnuAbout"}) {
       QVERIFY2(!window_->findChild<QAction*>(hidden)->isVisible(), hidden);
     }
-    for (const char* hidden : {"mnuLanguages", "mnuInfo"}) {
-      QVERIFY2(!window_->findChild<QMenu*>(hidden)->menuAction()->isVisible(),
-               hidden);
+    QVERIFY(!window_->findChild<QMenu*>("mnuInfo")->menuAction()->isVisible());
+    for (const char* shown : {"mnuDatei", "mnuLanguages"}) {
+      QVERIFY2(window_->findChild<QMenu*>(shown)->menuAction()->isVisible(),
+               shown);
     }
-    QVERIFY(window_->findChild<QMenu*>("mnuDatei")->menuAction()->isVisible());
   }
 
   void barsTakeTheirStartupPlaces() {
