@@ -26,6 +26,9 @@ bool IsProjectExtension(std::string_view extension) {
 
 void BildOderMNXLaden(Form1State& s, Platform& platform,
                       const std::string& datei) {
+  // A folder, a pipe or a device is neither picture nor project; taking it
+  // as the picture's path would point the next save at its parent folder.
+  if (IsOtherThanFile(datei)) return;
   if (IsProjectExtension(PfadZerlegen(datei).extension)) {
     ProjektLaden(s, platform, datei);
     return;

@@ -10,7 +10,8 @@ namespace mnx {
 // Opens a path from the open dialog, a drop or the command line: a ".mnx"
 // file (any case) as a project; a picture with a readable project of the
 // same name beside it as that project; anything else, the empty path too,
-// as a picture whose path goes into lblpfad.
+// as a picture whose path goes into lblpfad. A path naming something that
+// is not a regular file (a folder, a pipe, a device) changes nothing.
 void BildOderMNXLaden(Form1State& s, Platform& platform,
                       const std::string& datei);
 
