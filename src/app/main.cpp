@@ -1,15 +1,14 @@
 #include <QApplication>
-#include <QStringList>
 
+#include "file_names.h"
 #include "form1.h"
 
 int main(int argc, char* argv[]) {
+  // The toolkit takes its own options out of argc and argv here.
   QApplication app(argc, argv);
-  QStringList arguments = QApplication::arguments();
-  arguments.removeFirst();
   // The whole argument text is one path, blanks included.
-  const QString commandLine = arguments.join(' ');
+  const std::string commandLine = mnx::CommandLinePath(argc, argv);
   mnx::Form1 window;
-  window.Start(commandLine);
+  window.Start(mnx::ShownFileName(commandLine));
   return QApplication::exec();
 }
