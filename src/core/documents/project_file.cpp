@@ -153,7 +153,15 @@ class LineReader {
     return line;
   }
 
-  std::size_t RemainingSize() const { return rest_.size(); }
+  // Room enough for the rest as text: a byte above ASCII may become up to
+  // three (Windows-1252 read as UTF-8), so the text is never moved while it
+  // grows.
+  std::size_t RemainingTextSize() const {
+    const auto high = std::count_if(rest_.begin(), rest_.end(), [](char c) {
+      return static_cast<unsigned char>(c) >= 0x80;
+    });
+    return rest_.size() + 2 * static_cast<std::size_t>(high);
+  }
 
  private:
   std::string_view rest_;
@@ -236,7 +244,7 @@ std::optional<std::string> ReadBlock(LineReader& lines,
                                      std::string_view endLine) {
   if (!lines.Next()) return std::nullopt;  // the start line, not tested
   std::string collected;
-  collected.reserve(lines.RemainingSize());
+  collected.reserve(lines.RemainingTextSize());
   while (std::optional<std::string_view> line = lines.Next()) {
     if (*line == endLine) break;
     if (line->empty()) continue;
