@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -57,6 +59,43 @@ class FileInputTest : public QObject {
     QCOMPARE(OpenFilter({"JPEG", "tif", "png"}),
              QString("Pictures|*.jpeg;*.jpg;*.png;*.tif;*.tiff;*.mnx"
                      "|all Files |*|"));
+  }
+
+  // Through the toolkit's own open dialog: the patterns match whatever the
+  // case of a name, and "all Files" shows a name without a dot.
+  void dialogOffersPicturesOfAnyCaseAndEveryFile() {
+    QTemporaryDir dir;
+    for (const char* name :
+         {"a.PNG", "b.Jpeg", "c.tiff", "d.mnx", "notiz.txt", "ohne_endung"}) {
+      QFile file(dir.filePath(name));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString filter =
+        ToQtFilter(OpenFilter(QImageReader::supportedImageFormats()));
+    QFileDialog dialog(nullptr, QString(), dir.path(), filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    QVERIFY(model != nullptr);
+
+    const auto offered = [&] {
+      QStringList names;
+      const QModelIndex root = model->index(dir.path());
+      for (int row = 0; row < model->rowCount(root); ++row) {
+        const QModelIndex entry = model->index(row, 0, root);
+        if (model->flags(entry) & Qt::ItemIsEnabled) {
+          names << entry.data().toString();
+        }
+      }
+      names.sort();
+      return names;
+    };
+    // The model reads the folder in a thread of its own and sorts the names
+    // in on later turns of the event loop.
+    QTRY_COMPARE(offered(),
+                 (QStringList{"a.PNG", "b.Jpeg", "c.tiff", "d.mnx"}));
+    dialog.selectNameFilter(dialog.nameFilters().value(1));
+    QTRY_COMPARE(offered(), (QStringList{"a.PNG", "b.Jpeg", "c.tiff", "d.mnx",
+                                         "notiz.txt", "ohne_endung"}));
   }
 
   void pictureWithLatin1NameLoads() {
