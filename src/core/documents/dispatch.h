@@ -12,7 +12,13 @@ namespace mnx {
 // same name beside it as that project; anything else, the empty path too,
 // as a picture whose path goes into lblpfad. A path naming something that
 // is not a regular file (a folder, a pipe, a device) changes nothing.
-void BildOderMNXLaden(Form1State& s, Platform& platform,
-                      const std::string& datei);
+enum class Opened {
+  Nothing,  // the state is as it was
+  Project,  // a project was read and applied
+  Picture,  // the path became lblpfad and was loaded as a picture
+};
+
+Opened BildOderMNXLaden(Form1State& s, Platform& platform,
+                        const std::string& datei);
 
 }  // namespace mnx
