@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/form1_state.h"
+#include "documents/unsaved_work.h"
 #include "platform.h"
 #include "twips.h"
 
@@ -23,6 +24,7 @@ namespace mnx {
 
 class BarWidget;
 class HelpPanel;
+class ListBoxFiller;
 class SettingsWindow;
 class TwoClickPanel;
 class PictureButton;
@@ -58,11 +60,14 @@ class Form1 : public QMainWindow {
   ~Form1() override;
 
   // The start-up sequence after the window is shown; commandLine names a
-  // picture or project to open (may be empty).
+  // picture or project to open (may be empty), in the file system's bytes.
+  void Start(const std::string& commandLine);
   void Start(const QString& commandLine);
 
   // Opens a picture or a project, as the open dialog, a drop or the command
-  // line do.
+  // line do. The path is the file system's bytes. While it loads no user
+  // input runs, and a load that opens nothing leaves the window as it was.
+  void Open(const std::string& path);
   void Open(const QString& path);
 
   Form1State& state() { return s_; }
@@ -106,6 +111,10 @@ class Form1 : public QMainWindow {
   // Pictures and projects in, the project out.
   void ConnectFileEvents();
   void ApplyWindowGeometry();
+  // The save command; true when the project was written.
+  bool SaveProject();
+  // Asks about unsaved work before the window closes; true when it may.
+  bool MayClose();
 
   // Brings every widget up to the state; unchanged widgets cost nothing.
   void Refresh();
@@ -124,6 +133,11 @@ class Form1 : public QMainWindow {
   // The list as the list widget last showed it, in the state's form: lets
   // Refresh see a change of a long list cheaply and append only new lines.
   std::string shownList_;
+  ListBoxFiller* listFiller_ = nullptr;
+  // The work as the window last matched its project.
+  SavedWork savedWork_;
+  // A picture or project is being opened.
+  bool loading_ = false;
 
   // The controls, named as the window's design names them.
   QGroupBox* frame1_ = nullptr;

@@ -14,19 +14,27 @@ void ListBoxFiller::Show(const QString& text) {
     const QSignalBlocker quiet(box_);
     box_->clear();
   }
+  pending_.clear();
+  next_ = 0;
+  Fill(text);
+}
+
+void ListBoxFiller::Append(const QString& text) {
+  if (Filling()) {
+    pending_ += text;
+  } else if (text.size() <= kPieceChars) {
+    Insert(text);
+  } else {
+    Fill(text);
+  }
+}
+
+void ListBoxFiller::Fill(const QString& text) {
   box_->setReadOnly(true);
   box_->document()->setUndoRedoEnabled(false);
   pending_ = text;
   next_ = 0;
   FillPiece();
-}
-
-void ListBoxFiller::Append(const QString& text) {
-  if (!Filling()) {
-    Insert(text);
-    return;
-  }
-  pending_ += text;
 }
 
 void ListBoxFiller::FillPiece() {

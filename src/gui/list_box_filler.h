@@ -23,7 +23,8 @@ class ListBoxFiller : public QObject {
 
   // Replaces the box's text with text (lines ending in LF).
   void Show(const QString& text);
-  // Adds text at the end, behind what is still to come.
+  // Adds text at the end, behind what is still to come; a long text comes
+  // in pieces too.
   void Append(const QString& text);
   // True until the box holds the whole text.
   bool Filling() const { return next_ < pending_.size(); }
@@ -32,6 +33,7 @@ class ListBoxFiller : public QObject {
   void Filled();
 
  private:
+  void Fill(const QString& text);
   void FillPiece();
   void Insert(const QString& piece);
 

@@ -111,7 +111,8 @@ class FileInputTest : public QObject {
     std::ofstream(path, std::ios::binary) << png.toStdString();
 
     PictureView view(nullptr);
-    QtPlatform platform(&view);
+    QtPlatform platform;
+    platform.AttachTo(&view);
     const std::optional<PixelSize> size = platform.LoadPicture(path);
     QVERIFY(size.has_value());
     QCOMPARE(size->width, 7);
@@ -125,7 +126,8 @@ class FileInputTest : public QObject {
         QFile::encodeName(dir.path()).toStdString() + "/rohr.png";
     QCOMPARE(::mkfifo(pipe.c_str(), 0600), 0);
     PictureView view(nullptr);
-    QtPlatform platform(&view);
+    QtPlatform platform;
+    platform.AttachTo(&view);
     for (const std::string& path :
          {pipe, QFile::encodeName(dir.path()).toStdString(),
           std::string("/dev/zero"), pipe + ".fehlt"}) {

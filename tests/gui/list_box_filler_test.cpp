@@ -71,8 +71,14 @@ class ListBoxFillerTest : public QObject {
     QCOMPARE(box.toPlainText(), QString("1\t2\n"));
     filler.Append("3\t4\n");
     QCOMPARE(box.toPlainText(), QString("1\t2\n3\t4\n"));
+    // A long addition comes in pieces as well.
+    filler.Append(Lines(50'000, "c"));
+    QVERIFY(filler.Filling());
+    QVERIFY(box.isReadOnly());
+    QVERIFY(filled.wait());
+    QCOMPARE(box.toPlainText(), "1\t2\n3\t4\n" + Lines(50'000, "c"));
     filler.Show(QString());
-    QCOMPARE(filled.size(), 2);
+    QCOMPARE(filled.size(), 3);
     QCOMPARE(box.toPlainText(), QString());
     QVERIFY(!box.isReadOnly());
   }
