@@ -13,6 +13,6 @@ int main(int argc, char* argv[]) {
   mnx::QtPlatform platform;
   mnx::Form1 window(platform);
   platform.AttachTo(window.pictureView());
-  window.Start(mnx::ShownFileName(commandLine));
+  window.Start(commandLine);
   return QApplication::exec();
 }

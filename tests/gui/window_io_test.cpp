@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -249,6 +251,30 @@ class WindowIoTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!box->isReadOnly(), 60'000);
     QCOMPARE(box->document()->blockCount(), 200'001);
     QCOMPARE(window_->state().list.txtErg, list);
+  }
+
+  // A Latin-1 name from an old disk, which the locale's text cannot carry:
+  // the project opens from the command line's bytes and its save lands
+  // beside its picture under the picture's own name.
+  void projectWithLatin1NameOpensAndSavesBesideItsPicture() {
+    const std::string folder = QFile::encodeName(dir_.path()).toStdString();
+    const std::string picture = folder + "/Probe_\xE9t\xE9.png";
+    const std::string project = folder + "/Probe_\xE9t\xE9.mnx";
+    Form1State saved;
+    saved.picture.lblpfad = picture;
+    saved.list.txtErg = "1\t2\r\n";
+    QVERIFY(ProjektSpeichern(saved, *platform_).has_value());
+    std::ofstream(picture) << "PNG";
+    platform_->pictures[picture] = {8, 8};
+
+    window_->Start(project);
+    QCOMPARE(window_->state().picture.lblpfad, picture);
+    QCOMPARE(platform_->loadedPictures.back(), picture);
+    std::remove(project.c_str());
+    window_->findChild<QAction*>("mnuSaveSettings")->trigger();
+    QVERIFY(std::ifstream(project).good());
+    std::remove(project.c_str());
+    std::remove(picture.c_str());
   }
 
   void closingAsks_data() {
