@@ -70,6 +70,17 @@ INSTANTIATE_TEST_SUITE_P(
       return info.param.name;
     });
 
+TEST(FileReading, TextOfOwnFilesIsEmptyOnAnyFailure) {
+  TempFolder folder;
+  WriteBytes(folder / "utf8.txt", "\xEF\xBB\xBF[Language]\t1\r\n");
+  WriteBytes(folder / "ansi.txt", "K\xFCrve");
+  EXPECT_EQ(DateiLesenSicher(folder / "utf8.txt"), "[Language]\t1\r\n");
+  EXPECT_EQ(DateiLesenSicher(folder / "ansi.txt"), "K\xC3\xBCrve");
+  EXPECT_EQ(DateiLesenSicher(folder / "fehlt.txt"), "");
+  EXPECT_EQ(DateiLesenSicher(folder / ""), "");
+  EXPECT_EQ(DateiLesenSicher("/dev/zero"), "");
+}
+
 TEST(FileKinds, OnlyExistingNonFilesAreOtherThanFiles) {
   TempFolder folder;
   WriteBytes(folder / "a.bmp", "BM");

@@ -12,6 +12,8 @@
 #include <system_error>
 #include <utility>
 
+#include "documents/text_encoding.h"
+
 namespace mnx {
 
 namespace fs = std::filesystem;
@@ -23,6 +25,10 @@ namespace {
 constexpr std::string_view kTempPrefix = ".mensurix-save-";
 constexpr std::string_view kTempSuffix = ".tmp";
 constexpr int kTempNameAttempts = 100;
+
+// Far above any settings, language or desktop file; a larger file is not
+// one of the program's own.
+constexpr std::uintmax_t kMaxOwnFileBytes = std::uintmax_t{16} << 20;
 
 // Closes its descriptor when it goes out of scope.
 class Descriptor {
@@ -230,6 +236,13 @@ FileBytes DateiLesenSicher(const std::string& path, std::uintmax_t maxBytes) {
   } catch (const std::bad_alloc&) {
     return {{}, ReadFailure::TooLarge};
   }
+}
+
+std::string DateiLesenSicher(const std::string& path) {
+  const FileBytes file = DateiLesenSicher(path, kMaxOwnFileBytes);
+  std::string text;
+  AppendFileText(text, WithoutByteOrderMark(file.bytes));
+  return text;
 }
 
 bool DateiExistiert(const std::string& path) {

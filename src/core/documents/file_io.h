@@ -27,6 +27,11 @@ struct FileBytes {
 // can never block the program.
 FileBytes DateiLesenSicher(const std::string& path, std::uintmax_t maxBytes);
 
+// The whole regular file at path as text (UTF-8, or else Windows-1252, see
+// AppendFileText), or the empty text on any failure; for the program's own
+// small files.
+std::string DateiLesenSicher(const std::string& path);
+
 // Opens the regular file at path for reading and returns its descriptor;
 // -1 when the path names anything else or cannot be opened. Opening never
 // waits, not even on a pipe.
