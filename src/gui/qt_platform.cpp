@@ -1,14 +1,18 @@
 #include "qt_platform.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QFile>
 #include <QImageReader>
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QStandardPaths>
 
+#include "documents/file_io.h"
 #include "picture_view.h"
 
 namespace mnx {
@@ -67,7 +71,16 @@ std::optional<PixelSize> QtPlatform::LoadPicture(const std::string& path) {
     pictureView_->SetPicture(QImage());
     return PixelSize{};
   }
-  QImageReader reader(ToQt(path));
+  // Opened by the path's own bytes, whatever their encoding, and only when
+  // it is a regular file: a pipe or a device would block the window.
+  const int fd = OpenRegularFileForReading(path);
+  if (fd < 0) return std::nullopt;
+  QFile file;
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  QImageReader reader(&file);
   reader.setAutoTransform(true);
   QImage image = reader.read();
   if (image.isNull()) return std::nullopt;
