@@ -170,6 +170,7 @@ class Session:
 
     def start(self, *args):
         """Starts the program and waits for its main window."""
+        self.stop()
         self.log = open(os.path.join(self.tmp, "program.log"), "ab")
         self.program = subprocess.Popen(
             [os.path.join(self.bin, "Mensurix"), *args], env=self.env,
@@ -248,14 +249,14 @@ class Session:
         self.xdo("click", str(button))
 
     def drag(self, start, end, steps=6):
-        """Presses at start, moves in steps to end and releases there."""
-        self.xdo("mousemove", "--sync", str(start[0]), str(start[1]))
-        self.xdo("mousedown", "1")
+        """Presses at start, moves in steps to end and releases there. The X
+        server takes the events in this order, so no step waits for one."""
+        args = ["mousemove", str(start[0]), str(start[1]), "mousedown", "1"]
         for i in range(1, steps + 1):
             x = start[0] + (end[0] - start[0]) * i // steps
             y = start[1] + (end[1] - start[1]) * i // steps
-            self.xdo("mousemove", "--sync", str(x), str(y))
-        self.xdo("mouseup", "1")
+            args += ["mousemove", str(x), str(y)]
+        self.xdo(*args, "mouseup", "1")
 
     def request_close(self, window=None):
         request_close(self.display, window or self.window)

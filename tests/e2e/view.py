@@ -183,20 +183,24 @@ def parse_points(text):
     return points
 
 
-def white_boxes(session):
-    """The white text boxes of the list column, top to bottom, as
-    (top, bottom, x): the point list, then the statistics."""
+def list_boxes(session):
+    """The white boxes of the list column, top to bottom, as (top, bottom,
+    x): the point list, then the statistics. A row belongs to a box when one
+    of a few columns near the window's right edge is white there; short
+    breaks (a line of text crossing all of them) do not end a box."""
     x, y, w, h = session.geometry()
-    column = x + w - 60
+    columns = range(x + w - 80, x + w - 40, 8)
     screen = session.screen()
-    boxes, start = [], None
-    for row in range(y, y + h):
-        white = screen.rgb(column, row) == (255, 255, 255)
-        if white and start is None:
-            start = row
-        elif not white and start is not None:
-            if row - start > 20:
-                boxes.append((start, row - 1, column))
+    rows = [any(screen.rgb(c, row) == (255, 255, 255) for c in columns)
+            for row in range(y, y + h)]
+    boxes, start, last = [], None, None
+    for row, white in enumerate(rows + [False] * 8, start=y):
+        if white:
+            start = row if start is None else start
+            last = row
+        elif start is not None and row - last > 6:
+            if last - start > 20:
+                boxes.append((start, last, columns[-1]))
             start = None
     return boxes
 
@@ -205,7 +209,7 @@ def copy_statistics(session):
     """Clicks into the statistics box, which selects its whole text, and
     copies it with Ctrl+C."""
     session.xdo("mousemove", "--sync", "0", "0")
-    top, bottom, x = white_boxes(session)[-1]
+    top, bottom, x = list_boxes(session)[-1]
     session.click(x, (top + bottom) // 2)
     session.key("ctrl+c")
     return wait_until("the statistics on the clipboard",
