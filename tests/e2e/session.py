@@ -279,7 +279,9 @@ class Session:
         done = subprocess.run(
             ["xclip", "-selection", "clipboard", "-o"], env=self.env,
             capture_output=True, timeout=30)
-        return done.stdout.decode("utf-8") if done.returncode == 0 else None
+        if done.returncode != 0:
+            return None
+        return done.stdout.decode("utf-8", errors="replace")
 
     def program_log(self):
         path = os.path.join(self.tmp, "program.log")
