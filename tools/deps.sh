@@ -9,7 +9,7 @@ packages=(cmake g++ make qt6-base-dev qt6-image-formats-plugins libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev clang-format)
 for group in "$@"; do
   case "$group" in
-    test) packages+=(qt6-qpa-plugins xvfb xdotool xclip python3) ;;
+    test) packages+=(qt6-qpa-plugins xvfb openbox xdotool xclip python3) ;;
     ci) packages+=(ccache clang libclang-rt-14-dev) ;;
     *) echo "deps.sh: unknown group $group (test, ci)" >&2; exit 2 ;;
   esac

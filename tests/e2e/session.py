@@ -1,7 +1,8 @@
 """A private X server with the program running in it, driven like a user.
 
-Session starts Xvfb (its own display, its frame buffer readable as a file),
-copies the program folder into a fresh temporary folder and starts the
+Session starts Xvfb (its own display, its frame buffer readable as a file)
+with a window manager, so windows get frames, focus and close requests as on
+a desktop, copies the program folder into a fresh temporary folder and starts the
 program from there. Input goes through xdotool; what the tests judge is what a
 user sees: the clipboard (xclip), files, window titles and geometry, and the
 screen. Everything started here is stopped by its process id.
@@ -19,7 +20,7 @@ import tempfile
 import time
 import unittest
 
-TOOLS = ("Xvfb", "xdotool", "xclip")
+TOOLS = ("Xvfb", "openbox", "xdotool", "xclip")
 
 # Colours of the calibration bars: the bar colour and the one the active bar
 # blinks with.
@@ -133,10 +134,20 @@ class Session:
 
     def __init__(self):
         self.tmp = tempfile.mkdtemp(prefix="mensurix-e2e-")
-        self.fbdir = os.path.join(self.tmp, "fb")
-        os.mkdir(self.fbdir)
         self.program = None
         self.log = None
+        self.xvfb = None
+        self.wm = None
+        self.window = None
+        try:
+            self._start_display()
+        except BaseException:
+            self.close()
+            raise
+
+    def _start_display(self):
+        self.fbdir = os.path.join(self.tmp, "fb")
+        os.mkdir(self.fbdir)
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
@@ -148,7 +159,6 @@ class Session:
         with os.fdopen(read_end) as f:
             number = f.readline().strip()
         if not number:
-            self.close()
             raise AssertionError("Xvfb did not start")
         self.display = ":" + number
         self.env = dict(os.environ, DISPLAY=self.display,
@@ -160,11 +170,15 @@ class Session:
         self.env.pop("QT_QPA_PLATFORM", None)
         for d in ("home", "config", "data", "run"):
             os.mkdir(os.path.join(self.tmp, d), 0o700)
+        ready = os.path.join(self.tmp, "wm ready")
+        self.wm = subprocess.Popen(
+            ["openbox", "--sm-disable", "--startup", "touch '%s'" % ready],
+            env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_until("the window manager", lambda: os.path.exists(ready))
         # The program runs from a copy of its folder, as after unpacking it
         # anywhere.
         self.bin = os.path.join(self.tmp, "program folder")
         shutil.copytree(os.environ["MENSURIX_BIN"], self.bin)
-        self.window = None
 
     # --- the program -------------------------------------------------------
 
@@ -181,8 +195,9 @@ class Session:
         return self.window
 
     def _main_window(self):
+        # The caption may come to name the open file as well.
         for w in self.windows():
-            if self.title(w) == "Mensurix":
+            if "Mensurix" in self.title(w):
                 return w
         return None
 
@@ -220,13 +235,14 @@ class Session:
 
     def close(self):
         self.stop()
-        if self.xvfb.poll() is None:
-            self.xvfb.terminate()
-            try:
-                self.xvfb.wait(10)
-            except subprocess.TimeoutExpired:
-                self.xvfb.kill()
-                self.xvfb.wait()
+        for process in (self.wm, self.xvfb):
+            if process is not None and process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
         shutil.rmtree(self.tmp, ignore_errors=True)
 
     # --- input ---------------------------------------------------------------
