@@ -16,6 +16,7 @@ import shutil
 import signal
 import struct
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
@@ -317,6 +318,14 @@ class SessionTest(unittest.TestCase):
     def setUp(self):
         self.session = Session()
         self.addCleanup(self.session.close)
+        # ctest shows this only when the test fails.
+        self.addCleanup(self.show_program_output)
+
+    def show_program_output(self):
+        self.session.stop()
+        output = self.session.program_log()
+        if output:
+            sys.stderr.write("--- program output ---\n" + output)
 
     def copy_picture(self, name, folder="pictures with blanks", as_name=None):
         """Copies a test picture into a folder of the session's own."""
