@@ -1,6 +1,8 @@
 """Finding the picture and the calibration bars on the screen, and laying
 the bars over a chart by dragging them, as a user would."""
 
+import time
+
 from session import is_bar, is_frame, wait_until
 
 # The window's design, in pixels at 96 DPI (15 twips a pixel): where the
@@ -20,18 +22,33 @@ class PictureOnScreen:
 
     def __init__(self, session, known):
         self.known = known
-        geometry = session.geometry()
-        hits = wait_until("the picture's frame",
-                          lambda: session.screen().find(geometry, is_frame))
-        xs = [x for x, _ in hits]
-        ys = [y for _, y in hits]
-        self.left, self.top = min(xs), min(ys)
-        self.width = max(xs) - self.left + 1
-        self.height = max(ys) - self.top + 1
+        # A project moves and sizes the window after it shows, and the window
+        # manager may too: take the place once two looks agree.
+        place = wait_until("the picture to stay in place",
+                           lambda: self._steady_place(session))
+        self.left, self.top, self.width, self.height = place
         self.sx = self.width / known["width"]
         self.sy = self.height / known["height"]
         self.client = (self.left - PICTURE_INSIDE[0],
                        self.top - PICTURE_INSIDE[1])
+
+    @staticmethod
+    def _place(session):
+        geometry = session.geometry()
+        hits = session.screen().find(geometry, is_frame)
+        if not hits:
+            return None
+        xs = [x for x, _ in hits]
+        ys = [y for _, y in hits]
+        return (geometry, (min(xs), min(ys), max(xs) - min(xs) + 1,
+                           max(ys) - min(ys) + 1))
+
+    @classmethod
+    def _steady_place(cls, session):
+        first = cls._place(session)
+        time.sleep(0.5)
+        second = cls._place(session)
+        return first[1] if first and first == second else None
 
     def to_screen(self, px):
         """The screen pixel that shows the picture pixel px ({u, v})."""
