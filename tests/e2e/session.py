@@ -275,6 +275,11 @@ class Session:
             args += ["mousemove", str(x), str(y)]
         self.xdo(*args, "mouseup", "1")
 
+    def pointer(self):
+        out = self.xdo("getmouselocation", "--shell")
+        values = dict(line.split("=", 1) for line in out.split())
+        return int(values["X"]), int(values["Y"])
+
     def request_close(self, window=None):
         request_close(self.display, window or self.window)
 

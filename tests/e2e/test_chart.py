@@ -27,6 +27,9 @@ class ChartTest(SessionTest):
         x, y = picture.to_screen(points[-1]["px"])
         s.xdo("mousemove", "--sync", str(x + 20), str(y))
         s.key("shift+Left")
+        # Once the server has moved the pointer, the program's move event is
+        # queued before the Space that follows.
+        wait_until("the pointer to move", lambda: s.pointer() == (x, y))
         s.key("space")
 
         listed = view.copy_list(s, len(points))
