@@ -14,7 +14,8 @@ namespace {
 class MarksTest : public testing::Test {
  protected:
   Marks Read(const std::string& list, bool pairs = false, char sep = '.') {
-    return MarksFromList(list, ScalesOf(calibration, bars), area, sep, pairs);
+    return PlaceMarks(ReadListPoints(list, sep), ScalesOf(calibration, bars),
+                      area, pairs);
   }
 
   // The coordinate text a click at this picture position appends.

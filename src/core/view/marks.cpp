@@ -17,6 +17,49 @@ namespace {
 // Caps the bookkeeping of a very fine pixel grid over a very large area.
 constexpr double kMaxCellsPerSide = 4096;
 
+std::optional<ListPoint> ReadPoint(std::string_view x, std::string_view y,
+                                   char decimalSeparator) {
+  const std::optional<double> vx = ParseRegional(x, decimalSeparator);
+  const std::optional<double> vy = ParseRegional(y, decimalSeparator);
+  if (!vx || !vy) return std::nullopt;
+  return ListPoint{*vx, *vy};
+}
+
+void ReadLines(std::string_view list, char decimalSeparator, ListPoints& out) {
+  std::size_t pos = 0;
+  while (pos < list.size()) {
+    std::size_t end = list.find('\n', pos);
+    if (end == std::string_view::npos) end = list.size();
+    std::string_view line = list.substr(pos, end - pos);
+    pos = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) continue;
+    const std::optional<ListPoint> p =
+        ReadPoint(line.substr(0, tab), line.substr(tab + 1), decimalSeparator);
+    if (p) out.points.push_back(*p);
+  }
+}
+
+// The pairs as the statistics count them: fields 4k..4k+3, each pair only
+// when another field follows it.
+void ReadPairs(std::string_view list, char decimalSeparator, ListPoints& out) {
+  std::size_t pos = 0;
+  std::array<ListField, 4> f;
+  while (pos < list.size()) {
+    for (ListField& field : f) field = NextListField(list, pos);
+    if (!f[0].separated || !f[1].separated || !f[2].separated ||
+        !f[3].separated) {
+      return;
+    }
+    const std::optional<ListPoint> a =
+        ReadPoint(f[0].text, f[1].text, decimalSeparator);
+    const std::optional<ListPoint> b =
+        ReadPoint(f[2].text, f[3].text, decimalSeparator);
+    if (a && b) out.pairs.push_back({*a, *b});
+  }
+}
+
 struct Place {
   double x = 0;
   double y = 0;
@@ -59,51 +102,38 @@ class PixelGrid {
   std::vector<bool> taken_;
 };
 
-class MarkReader {
+class MarkPlacer {
  public:
-  MarkReader(const ConversionScales& scales, const MarkArea& area,
-             char decimalSeparator)
+  MarkPlacer(const ConversionScales& scales, const MarkArea& area)
       : scales_(scales),
         area_(area),
-        separator_(decimalSeparator),
         grid_(area.imgBild.width, area.imgBild.height, area.pixel) {}
 
-  // The place of a point given as two number texts, relative to the
-  // picture; none when a text is no number or the calibration cannot
-  // place it.
-  std::optional<Place> PlaceOf(std::string_view xText,
-                               std::string_view yText) const {
-    const std::optional<double> x = ParseRegional(xText, separator_);
-    const std::optional<double> y = ParseRegional(yText, separator_);
-    if (!x || !y) return std::nullopt;
-    const std::optional<double> wx = scales_.x.PositionOf(*x);
-    const std::optional<double> wy = scales_.y.PositionOf(*y);
-    if (!wx || !wy) return std::nullopt;
-    return Place{*wx - area_.imgBild.left, *wy - area_.imgBild.top};
-  }
-
-  void AddPoint(std::string_view line, Marks& marks) {
-    const std::size_t tab = line.find('\t');
-    if (tab == std::string_view::npos) return;
-    const std::optional<Place> p =
-        PlaceOf(line.substr(0, tab), line.substr(tab + 1));
+  void AddPoint(ListPoint point, Marks& marks) {
+    const std::optional<Place> p = PlaceOf(point);
     if (!p || !Inside(*p) || !grid_.Claim(*p)) return;
     marks.points.push_back(ToMark(*p));
   }
 
-  void AddPair(const std::array<ListField, 4>& f, Marks& marks) {
-    const std::optional<Place> a = PlaceOf(f[0].text, f[1].text);
-    const std::optional<Place> b = PlaceOf(f[2].text, f[3].text);
-    if (!a || !b) return;
-    Place from = *a;
-    Place to = *b;
-    if (!Clip(from, to)) return;
-    const std::uint64_t key = grid_.Cell(from) * grid_.count() + grid_.Cell(to);
+  void AddPair(const ListPair& pair, Marks& marks) {
+    std::optional<Place> from = PlaceOf(pair.first);
+    std::optional<Place> to = PlaceOf(pair.second);
+    if (!from || !to || !Clip(*from, *to)) return;
+    const std::uint64_t key =
+        grid_.Cell(*from) * grid_.count() + grid_.Cell(*to);
     if (!pairsSeen_.insert(key).second) return;
-    marks.pairs.push_back({ToMark(from), ToMark(to)});
+    marks.pairs.push_back({ToMark(*from), ToMark(*to)});
   }
 
  private:
+  // Relative to the picture; none when the calibration cannot place it.
+  std::optional<Place> PlaceOf(ListPoint point) const {
+    const std::optional<double> wx = scales_.x.PositionOf(point.x);
+    const std::optional<double> wy = scales_.y.PositionOf(point.y);
+    if (!wx || !wy) return std::nullopt;
+    return Place{*wx - area_.imgBild.left, *wy - area_.imgBild.top};
+  }
+
   bool Inside(Place p) const {
     return p.x >= 0 && p.y >= 0 && p.x <= area_.imgBild.width &&
            p.y <= area_.imgBild.height;
@@ -144,51 +174,32 @@ class MarkReader {
 
   const ConversionScales& scales_;
   const MarkArea& area_;
-  char separator_;
   PixelGrid grid_;
   std::unordered_set<std::uint64_t> pairsSeen_;
 };
 
-void ReadPoints(std::string_view list, MarkReader& reader, Marks& marks) {
-  std::size_t pos = 0;
-  while (pos < list.size()) {
-    std::size_t end = list.find('\n', pos);
-    if (end == std::string_view::npos) end = list.size();
-    std::string_view line = list.substr(pos, end - pos);
-    pos = end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    reader.AddPoint(line, marks);
-  }
-}
-
-// The pairs as the statistics count them: fields 4k..4k+3, each pair only
-// when another field follows it.
-void ReadPairs(std::string_view list, MarkReader& reader, Marks& marks) {
-  std::size_t pos = 0;
-  std::array<ListField, 4> f;
-  while (pos < list.size()) {
-    for (ListField& field : f) field = NextListField(list, pos);
-    if (!f[3].separated || !f[0].separated || !f[1].separated ||
-        !f[2].separated) {
-      return;
-    }
-    reader.AddPair(f, marks);
-  }
-}
-
 }  // namespace
 
-Marks MarksFromList(std::string_view list, const ConversionScales& scales,
-                    const MarkArea& area, char decimalSeparator, bool pairs) {
+ListPoints ReadListPoints(std::string_view list, char decimalSeparator) {
+  ListPoints out;
+  ReadLines(list, decimalSeparator, out);
+  ReadPairs(list, decimalSeparator, out);
+  return out;
+}
+
+Marks PlaceMarks(const ListPoints& list, const ConversionScales& scales,
+                 const MarkArea& area, bool pairs) {
   Marks marks;
   const Rect& r = area.imgBild;
   if (!IsValidSize(r.width) || !IsValidSize(r.height) ||
       !IsValidPosition(r.left) || !IsValidPosition(r.top)) {
     return marks;
   }
-  MarkReader reader(scales, area, decimalSeparator);
-  ReadPoints(list, reader, marks);
-  if (pairs) ReadPairs(list, reader, marks);
+  MarkPlacer placer(scales, area);
+  for (const ListPoint& p : list.points) placer.AddPoint(p, marks);
+  if (pairs) {
+    for (const ListPair& pair : list.pairs) placer.AddPair(pair, marks);
+  }
   return marks;
 }
 

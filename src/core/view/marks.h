@@ -35,15 +35,36 @@ struct MarkArea {
   double pixel = 15;
 };
 
-// The points of a list text where the calibration puts them, so the marks
-// follow the bars and show at once whether a calibration is right. A point
-// is a line that reads as two numbers (x TAB y) by the regional rules the
-// list is written with; any other line is skipped, so hand edits count.
-// With `pairs`, the point pairs the statistics measure are joined by lines.
-// Only what falls in the picture area is kept, once per pixel, in one pass
-// over the text: a list of any length gives a bounded drawing. An axis whose
-// factor is 0 or not finite places nothing.
-Marks MarksFromList(std::string_view list, const ConversionScales& scales,
-                    const MarkArea& area, char decimalSeparator, bool pairs);
+// A taken point as the list holds it: its data values.
+struct ListPoint {
+  double x = 0;
+  double y = 0;
+};
+
+struct ListPair {
+  ListPoint first;
+  ListPoint second;
+};
+
+// The points of a list text, read once per change of the text, so moving a
+// bar only places them anew.
+struct ListPoints {
+  std::vector<ListPoint> points;
+  std::vector<ListPair> pairs;
+};
+
+// A point is a line that reads as two numbers (x TAB y) by the regional
+// rules the list is written with; any other line is skipped, so hand edits
+// count. The pairs are the ones the statistics measure. One pass over the
+// text.
+ListPoints ReadListPoints(std::string_view list, char decimalSeparator);
+
+// Where the calibration puts the points, so the marks follow the bars and
+// show at once whether a calibration is right; with `pairs` the measured
+// pairs are joined as well. Only what falls in the picture area is kept,
+// once per pixel: a list of any length gives a bounded drawing. An axis
+// whose factor is 0 or not finite places nothing.
+Marks PlaceMarks(const ListPoints& list, const ConversionScales& scales,
+                 const MarkArea& area, bool pairs);
 
 }  // namespace mnx
