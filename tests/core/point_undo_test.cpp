@@ -66,5 +66,24 @@ TEST_F(PointUndoTest, ResetForgetsAReplacedList) {
   EXPECT_FALSE(undo.Redo(list));
 }
 
+TEST(PointUndoOnTheList, StatisticsFollowTheList) {
+  PointList list;
+  PointUndo undo;
+  const TiltCompensation tilt;
+  for (const char* point : {"0.00\t0.00", "3.00\t4.00"}) {
+    AddPoint(list, point, "0.00", "0.00", '.', tilt);
+    undo.Appended(std::string(point) + "\r\n");
+  }
+  const std::string paired = list.txtAvg;
+  EXPECT_TRUE(UndoPoint(list, undo, "0.00", "0.00", '.', tilt));
+  EXPECT_EQ(list.txtAvg,
+            "x mean: 0.00 +/- 0.00\r\ny mean: 0.00 +/- 0.00\r\n"
+            "length: 0.00 +/- 0.00");
+  EXPECT_TRUE(RedoPoint(list, undo, "0.00", "0.00", '.', tilt));
+  EXPECT_EQ(list.txtAvg, paired);
+  EXPECT_FALSE(RedoPoint(list, undo, "0.00", "0.00", '.', tilt));
+  EXPECT_EQ(list.txtAvg, paired);
+}
+
 }  // namespace
 }  // namespace mnx

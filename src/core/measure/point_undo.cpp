@@ -28,4 +28,20 @@ void PointUndo::Reset() {
   undone_.clear();
 }
 
+bool UndoPoint(PointList& list, PointUndo& undo, std::string_view formatX,
+               std::string_view formatY, char decimalSeparator,
+               const TiltCompensation& tilt) {
+  if (!undo.Undo(list.txtErg)) return false;
+  RefreshStatistics(list, formatX, formatY, decimalSeparator, tilt);
+  return true;
+}
+
+bool RedoPoint(PointList& list, PointUndo& undo, std::string_view formatX,
+               std::string_view formatY, char decimalSeparator,
+               const TiltCompensation& tilt) {
+  if (!undo.Redo(list.txtErg)) return false;
+  RefreshStatistics(list, formatX, formatY, decimalSeparator, tilt);
+  return true;
+}
+
 }  // namespace mnx

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "measure/point_list.h"
+
 namespace mnx {
 
 // Undo and redo of the points Add appended to the list text. Only what Add
@@ -30,5 +32,14 @@ class PointUndo {
   std::vector<std::string> done_;
   std::vector<std::string> undone_;
 };
+
+// Ctrl+Z and Ctrl+Y on the list: the statistics follow the list as after a
+// hand edit. False when there was nothing to take back or put back.
+bool UndoPoint(PointList& list, PointUndo& undo, std::string_view formatX,
+               std::string_view formatY, char decimalSeparator,
+               const TiltCompensation& tilt);
+bool RedoPoint(PointList& list, PointUndo& undo, std::string_view formatX,
+               std::string_view formatY, char decimalSeparator,
+               const TiltCompensation& tilt);
 
 }  // namespace mnx
