@@ -47,7 +47,7 @@ TEST_F(MarksTest, EachPointLandsWhereItWasTaken) {
 
 TEST_F(MarksTest, ReadsTheListsRegionalFormatAndLogAxes) {
   calibration.endeX = "3";
-  LogXGeklickt(calibration, true);
+  chkLogX_Click(calibration, true);
   const Marks marks = Read(TakenAt(1747, 300, ','), false, ',');
   ASSERT_EQ(marks.points.size(), 1u);
   ExpectNear(marks.points[0], 1747, 300);

@@ -35,7 +35,7 @@ ConversionScales ScalesOf(const Calibration& c, const Bars& bars) {
   const double ex = LeadingNumber(c.endeX);
   const double sy = LeadingNumber(c.startY);
   const double ey = LeadingNumber(c.endeY);
-  const ReferencePositions r = Referenzpositionen(bars);
+  const ReferencePositions r = ReferencePositionsOf(bars);
   return {{sx, Factor(ex - sx, r.xe - r.xs), r.xs, c.logX},
           {sy, -Factor(ey - sy, r.ys - r.ye), r.ys, c.logY}};
 }

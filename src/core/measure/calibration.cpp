@@ -40,12 +40,12 @@ std::string KoordinatenBerechnen(const Calibration& c, const Bars& bars,
   return text;
 }
 
-void LogXGeklickt(Calibration& c, bool checked) {
+void chkLogX_Click(Calibration& c, bool checked) {
   c.logX = checked;
   c.formatX = checked ? kLogPattern : kLinearPattern;
 }
 
-void LogYGeklickt(Calibration& c, bool checked) {
+void chkLogY_Click(Calibration& c, bool checked) {
   c.logY = checked;
   c.formatY = checked ? kLogPattern : kLinearPattern;
 }
