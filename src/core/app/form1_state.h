@@ -10,6 +10,7 @@
 #include "axes/bars.h"
 #include "measure/calibration.h"
 #include "measure/point_list.h"
+#include "measure/point_undo.h"
 
 namespace mnx {
 
@@ -51,6 +52,7 @@ struct Form1State {
   PanelIndicators panels;
   std::string lblCoords;  // the coordinate text under the pointer
   PointList list;
+  PointUndo pointUndo;  // the points Add appended, for undo and redo
   TiltCompensation tilt;
   PictureState picture;
   AppearanceSettings settings;
