@@ -15,6 +15,7 @@
 #include "bar_widget.h"
 #include "cursor_shapes.h"
 #include "help_panel.h"
+#include "picture_overlays.h"
 #include "picture_view.h"
 #include "settings_window.h"
 #include "text_sync.h"
@@ -34,12 +35,14 @@ Form1::Form1(Platform& platform, QWidget* parent)
   setFont(small);
   BuildControls();
   BuildMenus();
+  BuildViewMenus();
   frmSettings_ = new SettingsWindow(s_, platform_, this);
   frmSettings_->setFont(font());
   ConnectEvents();
   ConnectListEvents();
   ConnectModeEvents();
   ConnectFileEvents();
+  ConnectViewEvents();
   Refresh();
   PlaceWindow();
 }
@@ -112,6 +115,7 @@ void Form1::OnPictureMouseMove(QPointF pos) {
   imgBild_MouseMove(s_, twips_.FromPixels(pos.x()), twips_.FromPixels(pos.y()),
                     platform_.DecimalSeparator());
   Refresh();
+  overlays_->PointerMoved(pos, s_.lblCoords);
 }
 
 void Form1::OnPicturePressed(Qt::MouseButton button, QPointF pos) {
@@ -158,6 +162,7 @@ void Form1::Refresh() {
   ShowList();
   ShowStatistics();
   ShowTilt();
+  ShowOverlays();
   frmSettings_->Refresh();
 }
 
@@ -232,6 +237,10 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride &&
+      RoutePointUndoKey(watched, static_cast<QKeyEvent*>(event))) {
+    return true;
+  }
   if (watched == txtCoords_ && event->type() == QEvent::KeyPress) {
     if (OnKeySinkKey(static_cast<QKeyEvent*>(event))) return true;
   }
