@@ -1,19 +1,24 @@
 // What the magnifier and the marks add to the paths a user feels: one mouse
-// move over a 24 MP picture with the magnifier following, and the marks of a
-// list of a million points.
+// move over a 24 MP picture with the magnifier following, alone and through
+// the main window, and the marks of a list of a million points.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <string>
 
+#include "form1.h"
 #include "magnifier.h"
 #include "marks_overlay.h"
 #include "measure/axis_scale.h"
 #include "picture_view.h"
 #include "qt_benchmark_main.h"
+#include "qt_platform.h"
 #include "view/marks.h"
 
 namespace {
@@ -50,6 +55,34 @@ void MagnifierMouseMove(benchmark::State& state) {
   }
 }
 BENCHMARK(MagnifierMouseMove)->Unit(benchmark::kMicrosecond);
+
+// The readout, the bars and the magnifier of one move over a loaded 24 MP
+// picture, as the window runs them; argument 0 without the magnifier.
+void WindowMouseMove(benchmark::State& state) {
+  QStandardPaths::setTestModeEnabled(true);  // the choice is not the user's
+  QTemporaryDir dir;
+  const QString path = dir.filePath("large.png");
+  LargePicture().save(path, "PNG", 100);
+  mnx::QtPlatform platform;
+  mnx::Form1 window(platform);
+  platform.AttachTo(window.pictureView());
+  window.Start(path);
+  auto* lupe = window.findChild<QAction*>("mnuLupe");
+  if (lupe->isChecked() != (state.range(0) == 1)) lupe->trigger();
+  auto* picture = window.pictureView();
+  window.repaint();
+  int x = 0;
+  for (auto _ : state) {
+    const QPointF local(x, 200);
+    QMouseEvent move(QEvent::MouseMove, local, picture->mapToGlobal(local),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(picture, &move);
+    // What the move left to paint is painted now, with or without it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    x = x > 400 ? 0 : x + 1;
+  }
+}
+BENCHMARK(WindowMouseMove)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Points spread over the whole area and all paired, so nearly every line
 // gives a mark of its own.
