@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <string>
 
 #include "app/form1_state.h"
@@ -23,6 +24,7 @@ class QTimer;
 namespace mnx {
 
 class BarWidget;
+class FrmFileAssociation;
 class HelpPanel;
 class SettingsWindow;
 class TwoClickPanel;
@@ -66,8 +68,11 @@ class Form1 : public QMainWindow {
   ~Form1() override;
 
   // The start-up sequence after the window is shown; commandLine names a
-  // picture or project to open (may be empty).
-  void Start(const QString& commandLine);
+  // picture or project to open (may be empty). associateFileTypes, when
+  // given, is the step that makes sure project files open with this program;
+  // it may ask the user, with the window as the parent of its box.
+  void Start(const QString& commandLine,
+             const std::function<void(QWidget*)>& associateFileTypes = {});
 
   // Opens a picture or a project, as the open dialog, a drop or the command
   // line do.
@@ -109,6 +114,8 @@ class Form1 : public QMainWindow {
   void ConnectModeEvents();
   bool OnKeySinkKey(QKeyEvent* event);
   void frmSettingsEinAus();
+  // Shows the association window, made at its first use.
+  void mnuFileAssoc_Click();
   void FocusSettingsThickness();
 
   // The magnifier, the marks of the taken points and undo of a point.
@@ -171,6 +178,7 @@ class Form1 : public QMainWindow {
   TwoClickPanel* frmAchsen_ = nullptr;
   HelpPanel* frameHelp_ = nullptr;
   SettingsWindow* frmSettings_ = nullptr;
+  FrmFileAssociation* frmFileAssociation_ = nullptr;
   PictureView* imgBild_ = nullptr;
   std::array<BarWidget*, 4> bars_{};  // in BarId order
   QTimer* timer1_ = nullptr;
