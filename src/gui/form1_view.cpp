@@ -50,9 +50,9 @@ bool IsPointUndoKey(const QKeyEvent& event) {
 void Form1::BuildViewMenus() {
   Form1Menus& m = menus_;
   m.mnuDatei->addSeparator();
-  m.mnuUndo = AddEntry(m.mnuDatei, "mnuUndo", "Punkt &rückgängig",
+  m.mnuUndo = AddEntry(m.mnuDatei, "mnuUndo", "Letzten Punkt &rückgängig",
                        {QKeySequence("Ctrl+Z")});
-  m.mnuRedo = AddEntry(m.mnuDatei, "mnuRedo", "Punkt &wiederherstellen",
+  m.mnuRedo = AddEntry(m.mnuDatei, "mnuRedo", "Letzten Punkt &wiederherstellen",
                        {QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")});
 
   m.mnuSettings->addSeparator();
