@@ -42,9 +42,7 @@ class ViewAidsTest : public QObject {
   void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
   void init() {
-    QSettings(QSettings::IniFormat, QSettings::UserScope, "Mensurix",
-              "Mensurix")
-        .clear();
+    ClearChoices();
     window_ = std::make_unique<Form1>(platform_);
     window_->Start(QString());
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -56,7 +54,10 @@ class ViewAidsTest : public QObject {
     list_ = window_->findChild<QPlainTextEdit*>("txtErg");
     QVERIFY(marks_ && magnifier_);
   }
-  void cleanup() { window_.reset(); }
+  void cleanup() {
+    window_.reset();
+    ClearChoices();
+  }
 
   // The mark sits where the click was; after a bar moved, it sits on the
   // pixel whose readout comes closest to the point's values.
@@ -156,6 +157,12 @@ class ViewAidsTest : public QObject {
   }
 
  private:
+  static void ClearChoices() {
+    QSettings(QSettings::IniFormat, QSettings::UserScope, "Mensurix",
+              "Mensurix")
+        .clear();
+  }
+
   // A click reads what the last move over the picture computed.
   void TakePoint(QPoint at) {
     QTest::mouseMove(picture_, at);
