@@ -17,6 +17,7 @@
 #include "file_names.h"
 #include "help_panel.h"
 #include "i18n/language_file.h"
+#include "picture_overlays.h"
 #include "picture_view.h"
 #include "settings_window.h"
 #include "text_sync.h"
@@ -36,6 +37,7 @@ Form1::Form1(Platform& platform, QWidget* parent)
   setFont(small);
   BuildControls();
   BuildMenus();
+  BuildViewMenus();
   // Known before the settings window loads, which applies its texts.
   s_.sprache.sprachDatei = LanguageFilePath(platform_.ProgramFolder());
   frmSettings_ = new SettingsWindow(s_, platform_, this);
@@ -45,6 +47,7 @@ Form1::Form1(Platform& platform, QWidget* parent)
   ConnectModeEvents();
   ConnectFileEvents();
   ConnectLanguageEvents();
+  ConnectViewEvents();
   Refresh();
   PlaceWindow();
 }
@@ -131,6 +134,7 @@ void Form1::OnPictureMouseMove(QPointF pos) {
   imgBild_MouseMove(s_, twips_.FromPixels(pos.x()), twips_.FromPixels(pos.y()),
                     platform_.DecimalSeparator());
   Refresh();
+  overlays_->PointerMoved(pos, s_.lblCoords);
 }
 
 void Form1::OnPicturePressed(Qt::MouseButton button, QPointF pos) {
@@ -178,6 +182,7 @@ void Form1::Refresh() {
   ShowList();
   ShowStatistics();
   ShowTilt();
+  ShowOverlays();
   frmSettings_->Refresh();
 }
 
@@ -255,6 +260,10 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride &&
+      RoutePointUndoKey(watched, static_cast<QKeyEvent*>(event))) {
+    return true;
+  }
   if (watched == txtCoords_ && event->type() == QEvent::KeyPress) {
     if (OnKeySinkKey(static_cast<QKeyEvent*>(event))) return true;
   }

@@ -10,6 +10,7 @@
 #include "documents/unsaved_work.h"
 #include "platform.h"
 #include "twips.h"
+#include "view/view_options.h"
 
 class QAction;
 class QCheckBox;
@@ -31,6 +32,7 @@ class ListBoxFiller;
 class SettingsWindow;
 class TwoClickPanel;
 class PictureButton;
+class PictureOverlays;
 class PictureView;
 
 // The main window's menus and their entries, built once in BuildMenus.
@@ -39,12 +41,18 @@ struct Form1Menus {
   QAction* mnuSaveSettings = nullptr;
   QAction* mnuLoadSettings = nullptr;
   QAction* mnuBildVonClipb = nullptr;
+  QAction* mnuUndo = nullptr;
+  QAction* mnuRedo = nullptr;
   QMenu* mnuAction = nullptr;
   QAction* mnuSwapAchse = nullptr;
   QAction* mnuCropAxes = nullptr;
   QMenu* mnuSettings = nullptr;
   QAction* mnuEinstellungen = nullptr;
   QAction* mnuFileAssoc = nullptr;
+  QAction* mnuLupe = nullptr;
+  QMenu* mnuLupenFaktoren = nullptr;
+  std::array<QAction*, 3> mnuLupenFaktor{};  // 2x, 4x, 8x
+  QAction* mnuPunkteZeigen = nullptr;
   QMenu* mnuLanguages = nullptr;
   std::array<QAction*, 2> mnuLanguage{};
   QMenu* mnuInfo = nullptr;
@@ -118,6 +126,12 @@ class Form1 : public QMainWindow {
   void mnuFileAssoc_Click();
   void FocusSettingsThickness();
 
+  // The magnifier, the marks of the taken points and undo of a point.
+  void BuildViewMenus();
+  void ConnectViewEvents();
+  void SetViewOptions(const ViewOptions& options);
+  bool RoutePointUndoKey(QObject* watched, QKeyEvent* event);
+
   // Pictures and projects in, the project out.
   void ConnectFileEvents();
   void ApplyWindowGeometry();
@@ -143,6 +157,8 @@ class Form1 : public QMainWindow {
   void ShowList();
   void ShowStatistics();
   void ShowTilt();
+  void ShowOverlays();
+  void ShowViewOptions();
 
   Form1State s_;
   Platform& platform_;
@@ -192,6 +208,8 @@ class Form1 : public QMainWindow {
   std::array<BarWidget*, 4> bars_{};  // in BarId order
   QTimer* timer1_ = nullptr;
   Form1Menus menus_;
+  PictureOverlays* overlays_ = nullptr;
+  QTimer* listEditPause_ = nullptr;
 };
 
 }  // namespace mnx

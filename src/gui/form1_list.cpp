@@ -14,6 +14,7 @@
 #include "form1.h"
 #include "list_box_filler.h"
 #include "picture_button.h"
+#include "picture_overlays.h"
 #include "text_sync.h"
 
 namespace mnx {
@@ -100,6 +101,7 @@ void Form1::OnStatisticsFocused() {
 void Form1::ShowList() {
   const std::string& list = s_.list.txtErg;
   if (list == shownList_) return;
+  overlays_->ListChanged(list, platform_.DecimalSeparator());
   // The state already holds what is written here.
   const QSignalBlocker blocker(txtErg_);
   if (list.size() > shownList_.size() && list.starts_with(shownList_)) {

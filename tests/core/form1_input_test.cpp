@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "fake_platform.h"
+
 namespace mnx {
 namespace {
 
@@ -48,6 +50,26 @@ TEST(PicturePress, AddBeforeAnyMoveAppendsAnEmptyLine) {
   Form1State s;
   imgBild_MouseDown(s, MouseButton::Left, 0, 0, '.');
   EXPECT_EQ(s.list.txtErg, "\r\n");
+}
+
+// Points from a click and from the Space key go the same way back.
+TEST(PointUndoInTheWindow, UndoTakesBackEveryWayOfAdding) {
+  Form1State s;
+  Form_Load(s);
+  s.lblCoords = "1.00\t2.00";
+  imgBild_MouseDown(s, MouseButton::Left, 600, 300, '.');
+  s.lblCoords = "3.00\t4.00";
+  FakePlatform platform;
+  RunKeyAction(s, platform, TasteAufForm(key::kSpace, 0));
+  mnuUndo_Click(s, '.');
+  EXPECT_EQ(s.list.txtErg, "1.00\t2.00\r\n");
+  mnuUndo_Click(s, '.');
+  EXPECT_EQ(s.list.txtErg, "");
+  mnuRedo_Click(s, '.');
+  EXPECT_EQ(s.list.txtErg, "1.00\t2.00\r\n");
+  EXPECT_EQ(s.list.txtAvg,
+            "x mean: 0.00 +/- 0.00\r\ny mean: 0.00 +/- 0.00\r\n"
+            "length: 0.00 +/- 0.00");
 }
 
 }  // namespace

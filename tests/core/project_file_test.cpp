@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/form1_input.h"
 #include "app/form1_state.h"
 #include "documents/file_io.h"
 #include "documents/project_io.h"
@@ -215,6 +216,20 @@ TEST(ProjectRoundTrip, LoadGivesBackWhatWasSaved) {
   // Empty lines leave the list; the statistics gain a final line end.
   EXPECT_EQ(s.list.txtErg, "1.5\t2\r\n3\t4\r\n");
   EXPECT_EQ(s.list.txtAvg, "dx: 1\r\ndy: 2\r\n");
+}
+
+TEST(ProjectRoundTrip, APointTakenBeforeTheLoadIsNotUndoneFromTheNewList) {
+  TempFolder folder;
+  const Form1State saved = KnownState(folder / "kurve.bmp");
+  FakePlatform savePlatform;
+  const std::string path = *ProjektSpeichern(saved, savePlatform);
+  Loaded loaded;
+  loaded.state.lblCoords = "3\t4";  // the loaded list's last line
+  cmdAdd_Click(loaded.state, '.');
+  Load(loaded, path);
+  ASSERT_TRUE(loaded.read);
+  mnuUndo_Click(loaded.state, '.');
+  EXPECT_EQ(loaded.state.list.txtErg, "1.5\t2\r\n3\t4\r\n");
 }
 
 TEST(ProjectRoundTrip, EmptyListAndStatisticsComeBackEmpty) {

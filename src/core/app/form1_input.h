@@ -13,8 +13,13 @@ enum class FocusTarget { Unchanged, KeySink };
 enum class MouseButton { Left, Right, Middle, Other };
 
 // The Add command: appends the point under the pointer and refreshes the
-// statistics.
+// statistics. The appended line can be taken back with mnuUndo_Click.
 void cmdAdd_Click(Form1State& s, char decimalSeparator);
+
+// Takes back the last point Add appended while the list still ends with it;
+// mnuRedo_Click puts it back until the next Add. The statistics follow.
+void mnuUndo_Click(Form1State& s, char decimalSeparator);
+void mnuRedo_Click(Form1State& s, char decimalSeparator);
 
 // A mouse move over the picture at (x, y) twips from its top-left corner:
 // commas in the calibration texts become points, the long bars re-fit and

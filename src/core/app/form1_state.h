@@ -11,6 +11,7 @@
 #include "i18n/language_choice.h"
 #include "measure/calibration.h"
 #include "measure/point_list.h"
+#include "measure/point_undo.h"
 
 namespace mnx {
 
@@ -52,6 +53,7 @@ struct Form1State {
   PanelIndicators panels;
   std::string lblCoords;  // the coordinate text under the pointer
   PointList list;
+  PointUndo pointUndo;  // the points Add appended, for undo and redo
   TiltCompensation tilt;
   PictureState picture;
   AppearanceSettings settings;

@@ -185,7 +185,11 @@ bool ProjektLaden(Form1State& s, Platform& platform, const std::string& path) {
   ApplySetting(s, SettingBox::MausCursorAchsen, r.mausCursorAchsen, separator);
   if (r.bildStrecken) chkBildStretch_Click(s, *r.bildStrecken);
 
-  if (r.txtErg) s.list.txtErg = std::move(*r.txtErg);
+  if (r.txtErg) {
+    // The points taken before belong to another list now.
+    s.list.txtErg = std::move(*r.txtErg);
+    s.pointUndo.Reset();
+  }
   if (r.txtAvg) s.list.txtAvg = std::move(*r.txtAvg);
   return true;
 }

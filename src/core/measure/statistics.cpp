@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "measure/leading_number.h"
+#include "measure/list_fields.h"
 #include "measure/number_format.h"
 #include "measure/regional_number.h"
 
@@ -15,30 +16,6 @@ namespace {
 // The tilt factor uses this rounded constant, not pi, so that an angle of
 // 180 degrees still gives a (large) finite factor.
 constexpr double kPi = 3.1415;
-
-// One field of the list text and whether a separator follows it.
-struct Field {
-  std::string_view text;
-  bool separated = false;
-};
-
-// Reads the field starting at pos and moves pos past its separator. A tab
-// and a CR LF pair both end a field; a lone CR or LF is part of it.
-Field NextField(std::string_view text, std::size_t& pos) {
-  const std::size_t start = pos;
-  for (std::size_t at = start; at < text.size(); ++at) {
-    if (text[at] == '\t') {
-      pos = at + 1;
-      return {text.substr(start, at - start), true};
-    }
-    if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') {
-      pos = at + 2;
-      return {text.substr(start, at - start), true};
-    }
-  }
-  pos = text.size();
-  return {text.substr(start), false};
-}
 
 std::optional<double> Difference(std::string_view from, std::string_view to,
                                  char decimalSeparator) {
@@ -62,9 +39,9 @@ Distances ReadDistances(std::string_view text, char decimalSeparator) {
   Distances d;
   if (text.empty()) return d;
   std::size_t pos = 0;
-  std::array<Field, 4> f;
+  std::array<ListField, 4> f;
   while (true) {
-    for (Field& field : f) field = NextField(text, pos);
+    for (ListField& field : f) field = NextListField(text, pos);
     if (!f[0].separated || !f[1].separated || !f[2].separated ||
         !f[3].separated) {
       return d;

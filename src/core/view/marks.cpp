@@ -1,0 +1,206 @@
+#include "view/marks.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <unordered_set>
+
+#include "measure/list_fields.h"
+#include "measure/regional_number.h"
+
+namespace mnx {
+
+namespace {
+
+// Caps the bookkeeping of a very fine pixel grid over a very large area.
+constexpr double kMaxCellsPerSide = 4096;
+
+std::optional<ListPoint> ReadPoint(std::string_view x, std::string_view y,
+                                   char decimalSeparator) {
+  const std::optional<double> vx = ParseRegional(x, decimalSeparator);
+  const std::optional<double> vy = ParseRegional(y, decimalSeparator);
+  if (!vx || !vy) return std::nullopt;
+  return ListPoint{*vx, *vy};
+}
+
+void ReadLines(std::string_view list, char decimalSeparator, ListPoints& out) {
+  std::size_t pos = 0;
+  while (pos < list.size()) {
+    std::size_t end = list.find('\n', pos);
+    if (end == std::string_view::npos) end = list.size();
+    std::string_view line = list.substr(pos, end - pos);
+    pos = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) continue;
+    const std::optional<ListPoint> p =
+        ReadPoint(line.substr(0, tab), line.substr(tab + 1), decimalSeparator);
+    if (p) out.points.push_back(*p);
+  }
+}
+
+// The pairs as the statistics count them: fields 4k..4k+3, each pair only
+// when another field follows it.
+void ReadPairs(std::string_view list, char decimalSeparator, ListPoints& out) {
+  std::size_t pos = 0;
+  std::array<ListField, 4> f;
+  while (pos < list.size()) {
+    for (ListField& field : f) field = NextListField(list, pos);
+    if (!f[0].separated || !f[1].separated || !f[2].separated ||
+        !f[3].separated) {
+      return;
+    }
+    const std::optional<ListPoint> a =
+        ReadPoint(f[0].text, f[1].text, decimalSeparator);
+    const std::optional<ListPoint> b =
+        ReadPoint(f[2].text, f[3].text, decimalSeparator);
+    if (a && b) out.pairs.push_back({*a, *b});
+  }
+}
+
+struct Place {
+  double x = 0;
+  double y = 0;
+};
+
+// The screen pixels of the picture area; remembers which hold a mark.
+class PixelGrid {
+ public:
+  PixelGrid(double width, double height, double pixel) {
+    cell_ = std::isfinite(pixel) && pixel > 0 ? pixel : 1;
+    cell_ = std::max(cell_, std::max(width, height) / kMaxCellsPerSide);
+    columns_ = static_cast<std::uint64_t>(width / cell_) + 1;
+    rows_ = static_cast<std::uint64_t>(height / cell_) + 1;
+    taken_.resize(columns_ * rows_);
+  }
+
+  std::uint64_t count() const { return columns_ * rows_; }
+
+  // The cell of a place inside the area.
+  std::uint64_t Cell(Place p) const {
+    const auto column = std::min(
+        static_cast<std::uint64_t>(std::max(0.0, p.x) / cell_), columns_ - 1);
+    const auto row = std::min(
+        static_cast<std::uint64_t>(std::max(0.0, p.y) / cell_), rows_ - 1);
+    return row * columns_ + column;
+  }
+
+  // True the first time a cell is claimed.
+  bool Claim(Place p) {
+    const std::uint64_t cell = Cell(p);
+    if (taken_[cell]) return false;
+    taken_[cell] = true;
+    return true;
+  }
+
+ private:
+  double cell_ = 1;
+  std::uint64_t columns_ = 1;
+  std::uint64_t rows_ = 1;
+  std::vector<bool> taken_;
+};
+
+class MarkPlacer {
+ public:
+  MarkPlacer(const ConversionScales& scales, const MarkArea& area)
+      : scales_(scales),
+        area_(area),
+        grid_(area.imgBild.width, area.imgBild.height, area.pixel) {}
+
+  void AddPoint(ListPoint point, Marks& marks) {
+    const std::optional<Place> p = PlaceOf(point);
+    if (!p || !Inside(*p) || !grid_.Claim(*p)) return;
+    marks.points.push_back(ToMark(*p));
+  }
+
+  void AddPair(const ListPair& pair, Marks& marks) {
+    std::optional<Place> from = PlaceOf(pair.first);
+    std::optional<Place> to = PlaceOf(pair.second);
+    if (!from || !to || !Clip(*from, *to)) return;
+    const std::uint64_t key =
+        grid_.Cell(*from) * grid_.count() + grid_.Cell(*to);
+    if (!pairsSeen_.insert(key).second) return;
+    marks.pairs.push_back({ToMark(*from), ToMark(*to)});
+  }
+
+ private:
+  // Relative to the picture; none when the calibration cannot place it.
+  std::optional<Place> PlaceOf(ListPoint point) const {
+    const std::optional<double> wx = scales_.x.PositionOf(point.x);
+    const std::optional<double> wy = scales_.y.PositionOf(point.y);
+    if (!wx || !wy) return std::nullopt;
+    return Place{*wx - area_.imgBild.left, *wy - area_.imgBild.top};
+  }
+
+  bool Inside(Place p) const {
+    return p.x >= 0 && p.y >= 0 && p.x <= area_.imgBild.width &&
+           p.y <= area_.imgBild.height;
+  }
+
+  static MarkPoint ToMark(Place p) {
+    return {static_cast<float>(p.x), static_cast<float>(p.y)};
+  }
+
+  // Cuts the line from..to to the picture area; false when none of it lies
+  // there.
+  bool Clip(Place& from, Place& to) const {
+    const double dx = to.x - from.x;
+    const double dy = to.y - from.y;
+    if (!std::isfinite(dx) || !std::isfinite(dy)) return false;
+    const std::array<double, 4> p{-dx, dx, -dy, dy};
+    const std::array<double, 4> q{from.x, area_.imgBild.width - from.x, from.y,
+                                  area_.imgBild.height - from.y};
+    double enter = 0;
+    double leave = 1;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      if (p[i] == 0) {
+        if (q[i] < 0) return false;
+        continue;
+      }
+      const double t = q[i] / p[i];
+      if (p[i] < 0) {
+        enter = std::max(enter, t);
+      } else {
+        leave = std::min(leave, t);
+      }
+    }
+    if (enter > leave) return false;
+    to = {from.x + leave * dx, from.y + leave * dy};
+    from = {from.x + enter * dx, from.y + enter * dy};
+    return true;
+  }
+
+  const ConversionScales& scales_;
+  const MarkArea& area_;
+  PixelGrid grid_;
+  std::unordered_set<std::uint64_t> pairsSeen_;
+};
+
+}  // namespace
+
+ListPoints ReadListPoints(std::string_view list, char decimalSeparator) {
+  ListPoints out;
+  ReadLines(list, decimalSeparator, out);
+  ReadPairs(list, decimalSeparator, out);
+  return out;
+}
+
+Marks PlaceMarks(const ListPoints& list, const ConversionScales& scales,
+                 const MarkArea& area, bool pairs) {
+  Marks marks;
+  const Rect& r = area.imgBild;
+  if (!IsValidSize(r.width) || !IsValidSize(r.height) ||
+      !IsValidPosition(r.left) || !IsValidPosition(r.top)) {
+    return marks;
+  }
+  MarkPlacer placer(scales, area);
+  for (const ListPoint& p : list.points) placer.AddPoint(p, marks);
+  if (pairs) {
+    for (const ListPair& pair : list.pairs) placer.AddPair(pair, marks);
+  }
+  return marks;
+}
+
+}  // namespace mnx

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "view/view_options.h"
+
+namespace mnx {
+
+// The view options in the user's configuration folder. A value that is
+// missing or not of its kind keeps its default.
+ViewOptions LoadViewOptions();
+void SaveViewOptions(const ViewOptions& options);
+
+}  // namespace mnx
