@@ -17,8 +17,16 @@ PictureView::PictureView(QWidget* parent) : QFrame(parent) {
   setAcceptDrops(true);
 }
 
+void PictureView::SetPicture(DecodedPicture picture, QString path) {
+  SetPicture(std::move(picture.pixels));
+  path_ = std::move(path);
+  fullSize_ = picture.fullSize;
+}
+
 void PictureView::SetPicture(QImage picture) {
   picture_ = std::move(picture);
+  path_.clear();
+  fullSize_ = picture_.size();
   scaled_ = QPixmap();
   update();
 }
@@ -28,11 +36,33 @@ void PictureView::paintEvent(QPaintEvent* event) {
   if (picture_.isNull()) return;
   const QRect area = contentsRect();
   if (area.isEmpty()) return;
-  if (scaled_.size() != area.size()) {
-    scaled_ = QPixmap::fromImage(picture_.scaled(
-        area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  // Drawn at device pixels, so a scaled screen shows every pixel held.
+  const qreal ratio = devicePixelRatioF();
+  const QSize shown = (QSizeF(area.size()) * ratio).toSize();
+  if (scaled_.size() != shown) {
+    ReadMorePixelsIfNeeded(shown);
+    scaled_ = QPixmap::fromImage(picture_.scaled(shown, Qt::IgnoreAspectRatio,
+                                                 Qt::SmoothTransformation));
+    scaled_.setDevicePixelRatio(ratio);
   }
   QPainter(this).drawPixmap(area.topLeft(), scaled_);
+}
+
+void PictureView::ReadMorePixelsIfNeeded(QSize shown) {
+  const QSize held = picture_.size();
+  const bool wider =
+      shown.width() > held.width() && held.width() < fullSize_.width();
+  const bool taller =
+      shown.height() > held.height() && held.height() < fullSize_.height();
+  if (path_.isEmpty() || !(wider || taller)) return;
+  std::optional<DecodedPicture> more =
+      DecodePicture(path_, shown.expandedTo(held));
+  if (more && more->fullSize == fullSize_) {
+    picture_ = std::move(more->pixels);
+  } else {
+    // The file changed or went away: keep what is held and stop asking.
+    path_.clear();
+  }
 }
 
 void PictureView::resizeEvent(QResizeEvent* event) {

@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
-#include <QImageReader>
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 
+#include "picture_decoder.h"
 #include "picture_view.h"
 
 namespace mnx {
@@ -57,12 +57,11 @@ std::optional<PixelSize> QtPlatform::LoadPicture(const std::string& path) {
     pictureView_->SetPicture(QImage());
     return PixelSize{};
   }
-  QImageReader reader(ToQt(path));
-  reader.setAutoTransform(true);
-  QImage image = reader.read();
-  if (image.isNull()) return std::nullopt;
-  const PixelSize size{image.width(), image.height()};
-  pictureView_->SetPicture(std::move(image));
+  std::optional<DecodedPicture> picture =
+      DecodePicture(ToQt(path), ScreenPixelBound());
+  if (!picture) return std::nullopt;
+  const PixelSize size{picture->fullSize.width(), picture->fullSize.height()};
+  pictureView_->SetPicture(std::move(*picture), ToQt(path));
   return size;
 }
 

@@ -1,0 +1,84 @@
+#include "picture_decoder.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QScreen>
+
+namespace mnx {
+
+namespace {
+
+// Pictures up to this many pixels open (300 megapixels and some room); a
+// header that claims more is refused before anything is decoded, since a
+// few bytes can claim gigapixels.
+constexpr qint64 kMaxPicturePixels = 320'000'000;
+
+// Formats without scaled decoding are read whole before they are reduced,
+// at up to 8 bytes a pixel (16 bits a channel): the reader's limit lets the
+// largest picture we open through and nothing beyond it.
+constexpr int kAllocationLimitMib =
+    int(kMaxPicturePixels * 8 / (1024 * 1024)) + 1;
+
+// Used when no screen is known: a 4K screen.
+constexpr QSize kFallbackBound(3840, 2160);
+
+bool TurnsSideways(const QImageReader& reader) {
+  return (reader.transformation() & QImageIOHandler::TransformationRotate90) !=
+         0;
+}
+
+bool Fits(QSize size, QSize bound) {
+  return size.width() <= bound.width() && size.height() <= bound.height();
+}
+
+}  // namespace
+
+QSize ScreenPixelBound() {
+  QSize bound(0, 0);
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QSizeF pixels = QSizeF(screen->size()) * screen->devicePixelRatio();
+    bound = bound.expandedTo(pixels.toSize());
+  }
+  return bound.isEmpty() ? kFallbackBound : bound;
+}
+
+std::optional<DecodedPicture> DecodePicture(const QString& path, QSize bound) {
+  // Opening a FIFO or a device would block or read for ever.
+  if (!QFileInfo(path).isFile()) return std::nullopt;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly) || file.isSequential()) {
+    return std::nullopt;
+  }
+
+  QImageReader::setAllocationLimit(kAllocationLimitMib);
+  QImageReader reader(&file, QFileInfo(path).suffix().toLower().toLatin1());
+  reader.setAutoTransform(true);
+
+  // The size as stored comes from the header, before any rotation the file
+  // asks for; the reader scales before it rotates.
+  const QSize stored = reader.size();
+  QSize fullSize;
+  if (stored.isValid()) {
+    if (qint64(stored.width()) * stored.height() > kMaxPicturePixels) {
+      return std::nullopt;
+    }
+    const bool sideways = TurnsSideways(reader);
+    fullSize = sideways ? stored.transposed() : stored;
+    const QSize held = fullSize.boundedTo(bound);
+    if (held != fullSize)
+      reader.setScaledSize(sideways ? held.transposed() : held);
+  }
+
+  QImage pixels = reader.read();
+  if (pixels.isNull()) return std::nullopt;
+  if (!fullSize.isValid()) fullSize = pixels.size();
+  if (!Fits(pixels.size(), bound)) {
+    pixels = pixels.scaled(pixels.size().boundedTo(bound),
+                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+  return DecodedPicture{std::move(pixels), fullSize};
+}
+
+}  // namespace mnx

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <optional>
+
+namespace mnx {
+
+// A picture file as the picture area holds it: no more pixels than can be
+// drawn, and the picture's own size for the measurements.
+struct DecodedPicture {
+  QImage pixels;   // at most the asked-for size in each direction
+  QSize fullSize;  // the picture's size in pixels as the file declares it,
+                   // upright
+};
+
+// A size that covers every screen in device pixels: a picture drawn on any
+// of them never shows more pixels than this in either direction.
+QSize ScreenPixelBound();
+
+// Reads the picture file at path, decoded to at most bound in each
+// direction (a JPEG is decoded at a reduced scale, which costs a fraction of
+// a full decode). Nothing when path is not a regular file or not a readable
+// picture, or when its header claims more pixels than any picture we open.
+std::optional<DecodedPicture> DecodePicture(const QString& path, QSize bound);
+
+}  // namespace mnx
