@@ -165,7 +165,11 @@ void ClickablePicture::paintEvent(QPaintEvent*) {
 }
 
 void ClickablePicture::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) emit clicked();
+  click_.Press(*event);
+}
+
+void ClickablePicture::mouseReleaseEvent(QMouseEvent* event) {
+  if (click_.Release(*event, *this)) emit clicked();
 }
 
 }  // namespace mnx

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "left_click.h"
+
 class QPainter;
 
 namespace mnx {
@@ -27,9 +29,11 @@ class ClickablePicture : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   SettingsPicture picture_;
+  LeftClick click_;
 };
 
 }  // namespace mnx

@@ -65,18 +65,16 @@ void SettingsWindow::ConnectEvents() {
     connect(boxes_[i], &QLineEdit::textChanged, this,
             [this, box](const QString& text) { OnBoxChanged(box, text); });
   }
-  const auto onLeftClick = [this](PictureButton* control, auto handler, int i) {
+  const auto onClick = [this](PictureButton* control, auto handler, int i) {
     connect(control, &PictureButton::clicked, this,
-            [this, handler, i](Qt::MouseButton button) {
-              if (button == Qt::LeftButton) Apply([&] { handler(s_, i); });
-            });
+            [this, handler, i] { Apply([&] { handler(s_, i); }); });
   };
   for (int i = 0; i < 5; ++i) {
-    onLeftClick(lblAchsenDicke_[i], lblAchsenDicke_Click, i);
-    onLeftClick(lblDummyAchsen_[i], lblAchsenDicke_Click, i);
+    onClick(lblAchsenDicke_[i], lblAchsenDicke_Click, i);
+    onClick(lblDummyAchsen_[i], lblAchsenDicke_Click, i);
   }
   for (int i = 0; i < 16; ++i) {
-    onLeftClick(lblDummyFarben_[i], lblDummyFarben_Click, i);
+    onClick(lblDummyFarben_[i], lblDummyFarben_Click, i);
   }
   static constexpr std::array<int, 3> kPointerIndex{0, 1, 9};
   for (int k = 0; k < 3; ++k) {
