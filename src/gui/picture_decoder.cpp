@@ -29,8 +29,25 @@ bool TurnsSideways(const QImageReader& reader) {
          0;
 }
 
+// The reader names the format by the file's suffix when it has one.
+bool IsJpeg(QImageReader& reader) {
+  const QByteArray format = reader.format();
+  return format == "jpeg" || format == "jpg";
+}
+
 bool Fits(QSize size, QSize bound) {
   return size.width() <= bound.width() && size.height() <= bound.height();
+}
+
+// The largest size a JPEG decoder reaches by itself that fits bound, if any.
+// Rounded down, so the reader picks that very reduction.
+std::optional<QSize> NativeJpegSize(QSize stored, QSize bound) {
+  for (const int divisor : {1, 2, 4, 8}) {
+    const QSize reduced(std::max(1, stored.width() / divisor),
+                        std::max(1, stored.height() / divisor));
+    if (Fits(reduced, bound)) return reduced;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -44,7 +61,8 @@ QSize ScreenPixelBound() {
   return bound.isEmpty() ? kFallbackBound : bound;
 }
 
-std::optional<DecodedPicture> DecodePicture(const QString& path, QSize bound) {
+std::optional<DecodedPicture> DecodePicture(const QString& path, QSize bound,
+                                            Reduction reduction) {
   // Opening a FIFO or a device would block or read for ever.
   if (!QFileInfo(path).isFile()) return std::nullopt;
   QFile file(path);
@@ -66,9 +84,12 @@ std::optional<DecodedPicture> DecodePicture(const QString& path, QSize bound) {
     }
     const bool sideways = TurnsSideways(reader);
     fullSize = sideways ? stored.transposed() : stored;
-    const QSize held = fullSize.boundedTo(bound);
-    if (held != fullSize)
-      reader.setScaledSize(sideways ? held.transposed() : held);
+    const QSize storedBound = sideways ? bound.transposed() : bound;
+    QSize held = stored.boundedTo(storedBound);
+    if (reduction == Reduction::Native && IsJpeg(reader)) {
+      held = NativeJpegSize(stored, storedBound).value_or(held);
+    }
+    if (held != stored) reader.setScaledSize(held);
   }
 
   QImage pixels = reader.read();

@@ -15,6 +15,16 @@ struct DecodedPicture {
                    // upright
 };
 
+// How a picture larger than its bound is reduced.
+enum class Reduction {
+  // A JPEG to the largest of the sizes its decoder reaches by itself (a
+  // half, a quarter, an eighth) that fits the bound, with no resampling:
+  // the quickest first frame. Other pictures as Exact.
+  Native,
+  // To the bound exactly, in each direction where the picture is larger.
+  Exact,
+};
+
 // A size that covers every screen in device pixels: a picture drawn on any
 // of them never shows more pixels than this in either direction.
 QSize ScreenPixelBound();
@@ -23,6 +33,7 @@ QSize ScreenPixelBound();
 // direction (a JPEG is decoded at a reduced scale, which costs a fraction of
 // a full decode). Nothing when path is not a regular file or not a readable
 // picture, or when its header claims more pixels than any picture we open.
-std::optional<DecodedPicture> DecodePicture(const QString& path, QSize bound);
+std::optional<DecodedPicture> DecodePicture(const QString& path, QSize bound,
+                                            Reduction reduction);
 
 }  // namespace mnx

@@ -55,8 +55,10 @@ void PictureView::ReadMorePixelsIfNeeded(QSize shown) {
   const bool taller =
       shown.height() > held.height() && held.height() < fullSize_.height();
   if (path_.isEmpty() || !(wider || taller)) return;
-  std::optional<DecodedPicture> more =
-      DecodePicture(path_, shown.expandedTo(held));
+  // Enough for any screen, so a growing window reads the file once more
+  // rather than at every step.
+  std::optional<DecodedPicture> more = DecodePicture(
+      path_, ScreenPixelBound().expandedTo(shown), Reduction::Exact);
   if (more && more->fullSize == fullSize_) {
     picture_ = std::move(more->pixels);
   } else {

@@ -58,7 +58,7 @@ std::optional<PixelSize> QtPlatform::LoadPicture(const std::string& path) {
     return PixelSize{};
   }
   std::optional<DecodedPicture> picture =
-      DecodePicture(ToQt(path), ScreenPixelBound());
+      DecodePicture(ToQt(path), ScreenPixelBound(), Reduction::Native);
   if (!picture) return std::nullopt;
   const PixelSize size{picture->fullSize.width(), picture->fullSize.height()};
   pictureView_->SetPicture(std::move(*picture), ToQt(path));

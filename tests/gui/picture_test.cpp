@@ -146,25 +146,41 @@ class PictureTest : public QObject {
     QCOMPARE(window_->state().picture.bildHöhePixel, 300);
   }
 
+  void jpegFirstHeldAtAReductionItsDecoderMakesItself() {
+    const QString path =
+        Write("wide.jpg", Encoded(Gradient(3000, 2000), "JPG"));
+    const QSize bound(1000, 1000);
+    // A quarter, the largest of a half, a quarter and an eighth that fits.
+    QCOMPARE(DecodePicture(path, bound, Reduction::Native)->pixels.size(),
+             QSize(750, 500));
+    QCOMPARE(DecodePicture(path, bound, Reduction::Exact)->pixels.size(),
+             bound);
+  }
+
   void areaLargerThanTheHeldPixelsReadsTheFileAgain() {
     const QString path =
         Write("wide.jpg", Encoded(Gradient(3000, 2000), "JPG"));
-    std::optional<DecodedPicture> small = DecodePicture(path, QSize(300, 200));
+    std::optional<DecodedPicture> small =
+        DecodePicture(path, QSize(300, 200), Reduction::Exact);
     QVERIFY(small.has_value());
     QCOMPARE(small->pixels.size(), QSize(300, 200));
     QCOMPARE(small->fullSize, QSize(3000, 2000));
 
     PictureView view(nullptr);
     view.SetPicture(std::move(*small), path);
-    view.resize(902, 602);  // 900 x 600 inside the border
+    const QSize shown(900, 600);
+    view.resize(shown + QSize(2, 2));  // inside the border
     view.grab();
-    QCOMPARE(view.picture().size(), QSize(900, 600));
+    const QSize held = view.picture().size();
+    QVERIFY(Fits(shown, held));
+    // As much as any screen shows, so growing on needs no further reading.
+    QVERIFY(Fits(held, ScreenPixelBound().expandedTo(shown)));
 
     // Once the file is gone, what is held stays.
     QVERIFY(QFile::remove(path));
-    view.resize(1202, 802);
+    view.resize(held + QSize(300, 300));
     view.grab();
-    QCOMPARE(view.picture().size(), QSize(900, 600));
+    QCOMPARE(view.picture().size(), held);
   }
 
  private:
