@@ -16,6 +16,7 @@
 #include "bench_memory.h"
 #include "form1.h"
 #include "qt_benchmark_main.h"
+#include "qt_platform.h"
 
 namespace {
 
@@ -84,7 +85,9 @@ BENCHMARK(BareDecode)
 
 void OpenAndShow(benchmark::State& state) {
   const QString path = PhotographFor(state);
-  mnx::Form1 window;
+  mnx::QtPlatform platform;
+  mnx::Form1 window(platform);
+  platform.AttachTo(window.pictureView());
   window.Start(QString());
   auto* picture = window.findChild<QWidget*>("imgBild");
   PeakMemory memory;
@@ -101,7 +104,9 @@ BENCHMARK(OpenAndShow)
     ->Unit(benchmark::kMillisecond);
 
 void RepaintDuringDrag(benchmark::State& state) {
-  mnx::Form1 window;
+  mnx::QtPlatform platform;
+  mnx::Form1 window(platform);
+  platform.AttachTo(window.pictureView());
   window.Start(PhotographFile(6000, 4000));
   auto* picture = window.findChild<QWidget*>("imgBild");
   picture->repaint();  // the scaled copy for this size is made once

@@ -10,6 +10,7 @@
 #include "bench_memory.h"
 #include "form1.h"
 #include "qt_benchmark_main.h"
+#include "qt_platform.h"
 
 namespace {
 
@@ -27,7 +28,9 @@ class FirstPaint : public QObject {
 void StartToFirstFrame(benchmark::State& state) {
   PeakMemory memory;
   for (auto _ : state) {
-    auto window = std::make_unique<mnx::Form1>();
+    mnx::QtPlatform platform;
+    auto window = std::make_unique<mnx::Form1>(platform);
+    platform.AttachTo(window->pictureView());
     FirstPaint paint;
     window->installEventFilter(&paint);
     window->Start(QString());

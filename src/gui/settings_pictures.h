@@ -17,7 +17,8 @@ enum class SettingsPicture { Arrow, Crosshair, UpArrow, XGleichY, YGleichX };
 void PaintSettingsPicture(QPainter& painter, const QRect& area,
                           SettingsPicture picture);
 
-// A picture drawn at the widget's own size that reports a left click.
+// A picture drawn at the widget's own size that reports a left click
+// released over it, as PictureButton does.
 class ClickablePicture : public QWidget {
   Q_OBJECT
  public:

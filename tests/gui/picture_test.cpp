@@ -9,6 +9,7 @@
 #include "form1.h"
 #include "picture_decoder.h"
 #include "picture_view.h"
+#include "qt_platform.h"
 
 using namespace mnx;
 
@@ -83,7 +84,10 @@ class PictureTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { window_ = std::make_unique<Form1>(); }
+  void init() {
+    window_ = std::make_unique<Form1>(platform_);
+    platform_.AttachTo(window_->pictureView());
+  }
   void cleanup() { window_.reset(); }
 
   void trueSizeFromTheFileAndHeldPixelsBoundedByTheScreen_data() {
@@ -197,6 +201,7 @@ class PictureTest : public QObject {
   }
 
   QTemporaryDir dir_;
+  QtPlatform platform_;
   std::unique_ptr<Form1> window_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "fitted_caption.h"
 #include "form1.h"
+#include "qt_platform.h"
 
 using namespace mnx;
 
@@ -12,7 +13,8 @@ class WindowControlsTest : public QObject {
 
  private slots:
   void init() {
-    window_ = std::make_unique<Form1>();
+    window_ = std::make_unique<Form1>(platform_);
+    platform_.AttachTo(window_->pictureView());
     window_->Start(QString());
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }
@@ -49,11 +51,11 @@ class WindowControlsTest : public QObject {
     QFETCH(bool, shown);
     auto* control = window_->findChild<QWidget*>(button);
     QTest::mousePress(control, mouseButton);
-    QVERIFY(window_->findChild<QWidget*>(panel)->isHidden());
+    QVERIFY(!Shown(panel));
     const QPoint release =
         releasedOver ? control->rect().center() : QPoint(-20, -20);
     QTest::mouseRelease(control, mouseButton, {}, release);
-    QCOMPARE(window_->findChild<QWidget*>(panel)->isVisible(), shown);
+    QCOMPARE(Shown(panel), shown);
   }
 
   void panelsOverTheListColumnHideTheList_data() {
@@ -85,6 +87,7 @@ class WindowControlsTest : public QObject {
   }
 
   void helpCaptionsShowEveryLineInTheirPlace() {
+    QTest::mouseClick(window_->findChild<QWidget*>("picHelp"), Qt::LeftButton);
     for (const char* name : {"Label8", "Label9"}) {
       auto* caption = window_->findChild<FittedCaption*>(name);
       QVERIFY2(caption != nullptr, name);
@@ -103,6 +106,12 @@ class WindowControlsTest : public QObject {
   }
 
  private:
+  bool Shown(const QString& name) const {
+    auto* widget = window_->findChild<QWidget*>(name);
+    return widget != nullptr && widget->isVisible();
+  }
+
+  QtPlatform platform_;
   std::unique_ptr<Form1> window_;
 };
 
