@@ -66,6 +66,7 @@ void Form1::Start(const QString& commandLine) {
   label5_->setText("Format\nzB: 0.00 oder 0.00e+0");
   imgBild_->setCursor(CursorForShapeNumber(2));
   Form_Load(s_);
+  barsPlaced_ = true;
   Refresh();
   Open(commandLine);
   timer1_->start();
@@ -198,11 +199,19 @@ void Form1::ShowLayout() {
 
 void Form1::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  const QRect outer = frameGeometry();
+  const QSize outer = frameGeometry().size();
+  // The window taking a size we gave it (a picture, a project) moves no bar.
+  // Any other new size comes from the user or the window system, and the
+  // bars follow the picture area.
+  const bool ours = outer == twips_.ToPixels(s_.window.outer).size();
   s_.window.outer.width = static_cast<float>(twips_.FromPixels(outer.width()));
   s_.window.outer.height =
       static_cast<float>(twips_.FromPixels(outer.height()));
-  Form_Resize(s_);
+  if (barsPlaced_ && !ours) {
+    LayOutKeepingBarsOnThePicture(s_);
+  } else {
+    Form_Resize(s_);
+  }
   Refresh();
 }
 

@@ -124,6 +124,9 @@ class Form1 : public QMainWindow {
   // The list as the list widget last showed it, in the state's form: lets
   // Refresh see a change of a long list cheaply and append only new lines.
   std::string shownList_;
+  // The start-up placement has laid the bars: from now on they follow the
+  // picture area when the window changes its size.
+  bool barsPlaced_ = false;
 
   // The controls, named as the window's design names them.
   QGroupBox* frame1_ = nullptr;
