@@ -34,8 +34,6 @@ Form1::Form1(Platform& platform, QWidget* parent)
   setFont(small);
   BuildControls();
   BuildMenus();
-  frmSettings_ = new SettingsWindow(s_, platform_, this);
-  frmSettings_->setFont(font());
   ConnectEvents();
   ConnectListEvents();
   ConnectModeEvents();
@@ -159,7 +157,7 @@ void Form1::Refresh() {
   ShowList();
   ShowStatistics();
   ShowTilt();
-  frmSettings_->Refresh();
+  if (frmSettings_ != nullptr) frmSettings_->Refresh();
 }
 
 void Form1::ShowCalibration() {
@@ -191,10 +189,14 @@ void Form1::ShowLayout() {
   PlaceWidget(txtErg_, l.txtErg, twips_);
   PlaceWidget(txtAvg_, l.txtAvg, twips_);
   PlaceWidget(imgBild_, l.imgBild, twips_);
-  PlaceWidget(frmAchsen_, l.frmAchsen, twips_);
-  PlaceWidget(frameHelp_, l.frameHelp, twips_);
-  frmAchsen_->setVisible(l.frmAchsenVisible);
-  frameHelp_->setVisible(l.frameHelpVisible);
+  if (l.frmAchsenVisible || frmAchsen_ != nullptr) {
+    PlaceWidget(TwoClick(), l.frmAchsen, twips_);
+    frmAchsen_->setVisible(l.frmAchsenVisible);
+  }
+  if (l.frameHelpVisible || frameHelp_ != nullptr) {
+    PlaceWidget(Help(), l.frameHelp, twips_);
+    frameHelp_->setVisible(l.frameHelpVisible);
+  }
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {

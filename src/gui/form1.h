@@ -102,6 +102,9 @@ class Form1 : public QMainWindow {
   bool OnKeySinkKey(QKeyEvent* event);
   void frmSettingsEinAus();
   void FocusSettingsThickness();
+  TwoClickPanel* TwoClick();
+  HelpPanel* Help();
+  SettingsWindow* Settings();
 
   // Pictures and projects in, the project out.
   void ConnectFileEvents();
@@ -155,9 +158,9 @@ class Form1 : public QMainWindow {
   QPlainTextEdit* txtAvg_ = nullptr;
   QLineEdit* txtWinkel_ = nullptr;
   QLabel* lblKomp_ = nullptr;
-  TwoClickPanel* frmAchsen_ = nullptr;
-  HelpPanel* frameHelp_ = nullptr;
-  SettingsWindow* frmSettings_ = nullptr;
+  TwoClickPanel* frmAchsen_ = nullptr;     // made when first shown
+  HelpPanel* frameHelp_ = nullptr;         // made when first shown
+  SettingsWindow* frmSettings_ = nullptr;  // made when first shown
   PictureView* imgBild_ = nullptr;
   std::array<BarWidget*, 4> bars_{};  // in BarId order
   QTimer* timer1_ = nullptr;
