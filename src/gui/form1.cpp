@@ -40,8 +40,6 @@ Form1::Form1(Platform& platform, QWidget* parent)
   BuildViewMenus();
   // Known before the settings window loads, which applies its texts.
   s_.sprache.sprachDatei = LanguageFilePath(platform_.ProgramFolder());
-  frmSettings_ = new SettingsWindow(s_, platform_, this);
-  frmSettings_->setFont(font());
   ConnectEvents();
   ConnectListEvents();
   ConnectModeEvents();
@@ -87,6 +85,7 @@ void Form1::Start(const std::string& commandLine,
   label5_->setText("Format\nzB: 0.00 oder 0.00e+0");
   imgBild_->setCursor(CursorForShapeNumber(2));
   Form_Load(s_);
+  barsPlaced_ = true;
   Refresh();
   Open(commandLine);
   savedWork_.Take(s_);
@@ -183,7 +182,7 @@ void Form1::Refresh() {
   ShowStatistics();
   ShowTilt();
   ShowOverlays();
-  frmSettings_->Refresh();
+  if (frmSettings_ != nullptr) frmSettings_->Refresh();
 }
 
 void Form1::ShowCalibration() {
@@ -215,19 +214,31 @@ void Form1::ShowLayout() {
   PlaceWidget(txtErg_, l.txtErg, twips_);
   PlaceWidget(txtAvg_, l.txtAvg, twips_);
   PlaceWidget(imgBild_, l.imgBild, twips_);
-  PlaceWidget(frmAchsen_, l.frmAchsen, twips_);
-  PlaceWidget(frameHelp_, l.frameHelp, twips_);
-  frmAchsen_->setVisible(l.frmAchsenVisible);
-  frameHelp_->setVisible(l.frameHelpVisible);
+  if (l.frmAchsenVisible || frmAchsen_ != nullptr) {
+    PlaceWidget(TwoClick(), l.frmAchsen, twips_);
+    frmAchsen_->setVisible(l.frmAchsenVisible);
+  }
+  if (l.frameHelpVisible || frameHelp_ != nullptr) {
+    PlaceWidget(Help(), l.frameHelp, twips_);
+    frameHelp_->setVisible(l.frameHelpVisible);
+  }
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  const QRect outer = frameGeometry();
+  const QSize outer = frameGeometry().size();
+  // The window taking a size we gave it (a picture, a project) moves no bar.
+  // Any other new size comes from the user or the window system, and the
+  // bars follow the picture area.
+  const bool ours = outer == twips_.ToPixels(s_.window.outer).size();
   s_.window.outer.width = static_cast<float>(twips_.FromPixels(outer.width()));
   s_.window.outer.height =
       static_cast<float>(twips_.FromPixels(outer.height()));
-  Form_Resize(s_);
+  if (barsPlaced_ && !ours) {
+    LayOutKeepingBarsOnThePicture(s_);
+  } else {
+    Form_Resize(s_);
+  }
   Refresh();
 }
 

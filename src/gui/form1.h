@@ -4,10 +4,12 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/form1_state.h"
 #include "documents/settings_file.h"
 #include "documents/unsaved_work.h"
+#include "i18n/window_texts.h"
 #include "platform.h"
 #include "twips.h"
 #include "view/view_options.h"
@@ -125,6 +127,9 @@ class Form1 : public QMainWindow {
   // Shows the association window, made at its first use.
   void mnuFileAssoc_Click();
   void FocusSettingsThickness();
+  TwoClickPanel* TwoClick();
+  HelpPanel* Help();
+  SettingsWindow* Settings();
 
   // The magnifier, the marks of the taken points and undo of a point.
   void BuildViewMenus();
@@ -167,11 +172,16 @@ class Form1 : public QMainWindow {
   // Refresh see a change of a long list cheaply and append only new lines.
   std::string shownList_;
   SettingsPlaces settingsPlaces_;
+  // The texts of the current language, for the panels made after it.
+  std::vector<WindowText> shownTexts_;
   ListBoxFiller* listFiller_ = nullptr;
   // The work as the window last matched its project.
   SavedWork savedWork_;
   // A picture or project is being opened.
   bool loading_ = false;
+  // The start-up placement has laid the bars: from now on they follow the
+  // picture area when the window changes its size.
+  bool barsPlaced_ = false;
 
   // The controls, named as the window's design names them.
   QGroupBox* frame1_ = nullptr;
@@ -200,9 +210,9 @@ class Form1 : public QMainWindow {
   QPlainTextEdit* txtAvg_ = nullptr;
   QLineEdit* txtWinkel_ = nullptr;
   QLabel* lblKomp_ = nullptr;
-  TwoClickPanel* frmAchsen_ = nullptr;
-  HelpPanel* frameHelp_ = nullptr;
-  SettingsWindow* frmSettings_ = nullptr;
+  TwoClickPanel* frmAchsen_ = nullptr;     // made when first shown
+  HelpPanel* frameHelp_ = nullptr;         // made when first shown
+  SettingsWindow* frmSettings_ = nullptr;  // made when first shown
   FrmFileAssociation* frmFileAssociation_ = nullptr;
   PictureView* imgBild_ = nullptr;
   std::array<BarWidget*, 4> bars_{};  // in BarId order

@@ -13,11 +13,9 @@
 #include "drawings.h"
 #include "form1.h"
 #include "form1_design.h"
-#include "help_panel.h"
 #include "make_widget.h"
 #include "picture_button.h"
 #include "picture_view.h"
-#include "two_click_panel.h"
 
 namespace mnx {
 
@@ -98,13 +96,6 @@ void Form1::BuildControls() {
   txtErg_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtAvg_ = Make<QPlainTextEdit>(frame2_, "txtAvg", s_.layout.txtAvg, t);
 
-  frmAchsen_ = new TwoClickPanel(t, client);
-  PlaceWidget(frmAchsen_, s_.layout.frmAchsen, t);
-  frmAchsen_->hide();
-  frameHelp_ = new HelpPanel(t, client);
-  PlaceWidget(frameHelp_, s_.layout.frameHelp, t);
-  frameHelp_->hide();
-
   imgBild_ = new PictureView(client);
   PlaceWidget(imgBild_, s_.layout.imgBild, t);
   static constexpr std::array<const char*, 4> kBarNames = {
@@ -112,9 +103,8 @@ void Form1::BuildControls() {
   for (int i = 0; i < 4; ++i) {
     bars_[i] = new BarWidget(kBarNames[i], client);
   }
-  // The list-column panels lie over Frame2, the bars over the picture.
-  frmAchsen_->raise();
-  frameHelp_->raise();
+  // The list-column panels come when first shown (TwoClick, Help), over
+  // everything built here; the bars lie over the picture.
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");

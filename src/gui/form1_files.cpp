@@ -113,7 +113,14 @@ void Form1::ApplyWindowGeometry() {
                        float(twips_.FromPixels(a.width())),
                        float(twips_.FromPixels(a.height()))});
   }
-  const QRect outer = twips_.ToPixels(FitOntoScreens(s_.window.outer, screens));
+  // The state follows the place and size the screens allow, so the window's
+  // answer to it is no change of the user's.
+  const Rect fitted = FitOntoScreens(s_.window.outer, screens);
+  if (!(fitted == s_.window.outer)) {
+    s_.window.outer = fitted;
+    Form_Resize(s_);
+  }
+  const QRect outer = twips_.ToPixels(fitted);
   // The frame's own size comes on top of the client area.
   const QSize frame = frameGeometry().size() - size();
   resize(outer.size() - frame);

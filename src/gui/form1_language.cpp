@@ -36,6 +36,8 @@ void Form1::SpracheEinstellen() {
     return;
   }
   ApplyTexts(this, update.texts);
+  // Panels made later take the same texts then.
+  shownTexts_ = update.texts;
 }
 
 void Form1::mnuLanguage_Click(int index) {

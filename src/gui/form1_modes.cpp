@@ -8,6 +8,7 @@
 
 #include "app/equal_scale.h"
 #include "app/form1_input.h"
+#include "apply_texts.h"
 #include "axes/blink.h"
 #include "bar_widget.h"
 #include "documents/picture_loading.h"
@@ -43,9 +44,7 @@ void Form1::ConnectModeEvents() {
     });
   };
   onClick(picAchsen_, &PictureButton::clicked, PicAchsen_Click);
-  onClick(frmAchsen_, &TwoClickPanel::closeClicked, cmdAchsenClose_Click);
   onClick(picHelp_, &PictureButton::clicked, picHelp_Click);
-  onClick(frameHelp_, &HelpPanel::closeClicked, cmdHelpClose_Click);
 
   connect(menus_.mnuSwapAchse, &QAction::triggered, this, [this] {
     mnuSwapAchse(s_.verschiebeObjekt);
@@ -63,16 +62,50 @@ void Form1::ConnectModeEvents() {
   connect(menus_.mnuFileAssoc, &QAction::triggered, this,
           &Form1::mnuFileAssoc_Click);
   connect(menus_.mnuEinstellungen, &QAction::triggered, this,
-          [this](bool checked) { frmSettings_->setVisible(checked); });
-  connect(frmSettings_, &SettingsWindow::toggleRequested, this,
-          &Form1::frmSettingsEinAus);
-  connect(frmSettings_, &SettingsWindow::stateChanged, this, &Form1::Refresh);
+          [this](bool checked) { Settings()->setVisible(checked); });
+}
+
+// The panels and the settings window are made when first shown: the first
+// frame of the window does without them.
+TwoClickPanel* Form1::TwoClick() {
+  if (frmAchsen_ == nullptr) {
+    frmAchsen_ = new TwoClickPanel(twips_, centralWidget());
+    ApplyTexts(frmAchsen_, shownTexts_);
+    connect(frmAchsen_, &TwoClickPanel::closeClicked, this, [this] {
+      cmdAchsenClose_Click(s_);
+      Refresh();
+    });
+  }
+  return frmAchsen_;
+}
+
+HelpPanel* Form1::Help() {
+  if (frameHelp_ == nullptr) {
+    frameHelp_ = new HelpPanel(twips_, centralWidget());
+    ApplyTexts(frameHelp_, shownTexts_);
+    connect(frameHelp_, &HelpPanel::closeClicked, this, [this] {
+      cmdHelpClose_Click(s_);
+      Refresh();
+    });
+  }
+  return frameHelp_;
+}
+
+SettingsWindow* Form1::Settings() {
+  if (frmSettings_ == nullptr) {
+    frmSettings_ = new SettingsWindow(s_, platform_, this);
+    frmSettings_->setFont(font());
+    connect(frmSettings_, &SettingsWindow::toggleRequested, this,
+            &Form1::frmSettingsEinAus);
+    connect(frmSettings_, &SettingsWindow::stateChanged, this, &Form1::Refresh);
+  }
+  return frmSettings_;
 }
 
 void Form1::frmSettingsEinAus() { menus_.mnuEinstellungen->trigger(); }
 
 void Form1::FocusSettingsThickness() {
-  if (!frmSettings_->isVisible()) return;
+  if (frmSettings_ == nullptr || !frmSettings_->isVisible()) return;
   if (auto* box = frmSettings_->findChild<QLineEdit*>("txtAchsendicke")) {
     box->setFocus();
   }
@@ -90,7 +123,9 @@ bool Form1::OnKeySinkKey(QKeyEvent* event) {
 void Form1::ShowPanels() {
   picAchsen_->SetBorder(s_.panels.picAchsenBorder);
   picHelp_->SetBorder(s_.panels.picHelpBorder);
-  frmAchsen_->ShowClickPicture(s_.panels.imgKlickVisible[1] ? 1 : 0);
+  if (frmAchsen_ != nullptr) {
+    frmAchsen_->ShowClickPicture(s_.panels.imgKlickVisible[1] ? 1 : 0);
+  }
 }
 
 void Form1::ShowBarColours() {

@@ -1,9 +1,9 @@
 #include "help_panel.h"
 
-#include <QLabel>
 #include <QPushButton>
 
 #include "drawings.h"
+#include "fitted_caption.h"
 
 namespace mnx {
 
@@ -18,9 +18,8 @@ void AddKey(QWidget* panel, int index, Drawing key, const Rect& place,
 
 void AddCaption(QWidget* panel, const char* name, const QString& text,
                 const Rect& place, const Twips& twips) {
-  auto* label = new QLabel(text, panel);
+  auto* label = new FittedCaption(text, panel);
   label->setObjectName(name);
-  label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   QFont font = label->font();
   font.setBold(true);
@@ -34,6 +33,8 @@ void AddCaption(QWidget* panel, const char* name, const QString& text,
 HelpPanel::HelpPanel(const Twips& twips, QWidget* parent)
     : QGroupBox("Help Modus", parent) {
   setObjectName("frameHelp");
+  // It lies over the list column: nothing of the list may show through.
+  setAutoFillBackground(true);
 
   auto* close = new QPushButton("x", this);
   close->setObjectName("cmdHelpClose");

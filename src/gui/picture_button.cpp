@@ -17,7 +17,11 @@ void PictureButton::SetBorder(bool on) {
 }
 
 void PictureButton::mousePressEvent(QMouseEvent* event) {
-  emit clicked(event->button());
+  click_.Press(*event);
+}
+
+void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
+  if (click_.Release(*event, *this)) emit clicked();
 }
 
 }  // namespace mnx

@@ -2,10 +2,12 @@
 
 #include <QLabel>
 
+#include "left_click.h"
+
 namespace mnx {
 
-// A borderless picture that acts as a button; it shows a single border
-// while the mode it switches is on.
+// A borderless picture that acts as a button (a left click released over
+// it); it shows a single border while the mode it switches is on.
 class PictureButton : public QLabel {
   Q_OBJECT
  public:
@@ -14,10 +16,14 @@ class PictureButton : public QLabel {
   bool HasBorder() const { return frameShape() != QFrame::NoFrame; }
 
  signals:
-  void clicked(Qt::MouseButton button);
+  void clicked();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  LeftClick click_;
 };
 
 }  // namespace mnx

@@ -19,8 +19,16 @@ PictureView::PictureView(QWidget* parent) : QFrame(parent) {
   setAcceptDrops(true);
 }
 
+void PictureView::SetPicture(DecodedPicture picture, std::string path) {
+  SetPicture(std::move(picture.pixels));
+  path_ = std::move(path);
+  fullSize_ = picture.fullSize;
+}
+
 void PictureView::SetPicture(QImage picture) {
   picture_ = std::move(picture);
+  path_.clear();
+  fullSize_ = picture_.size();
   scaled_ = QPixmap();
   update();
 }
@@ -30,11 +38,35 @@ void PictureView::paintEvent(QPaintEvent* event) {
   if (picture_.isNull()) return;
   const QRect area = contentsRect();
   if (area.isEmpty()) return;
-  if (scaled_.size() != area.size()) {
-    scaled_ = QPixmap::fromImage(picture_.scaled(
-        area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  // Drawn at device pixels, so a scaled screen shows every pixel held.
+  const qreal ratio = devicePixelRatioF();
+  const QSize shown = (QSizeF(area.size()) * ratio).toSize();
+  if (scaled_.size() != shown) {
+    ReadMorePixelsIfNeeded(shown);
+    scaled_ = QPixmap::fromImage(picture_.scaled(shown, Qt::IgnoreAspectRatio,
+                                                 Qt::SmoothTransformation));
+    scaled_.setDevicePixelRatio(ratio);
   }
   QPainter(this).drawPixmap(area.topLeft(), scaled_);
+}
+
+void PictureView::ReadMorePixelsIfNeeded(QSize shown) {
+  const QSize held = picture_.size();
+  const bool wider =
+      shown.width() > held.width() && held.width() < fullSize_.width();
+  const bool taller =
+      shown.height() > held.height() && held.height() < fullSize_.height();
+  if (path_.empty() || !(wider || taller)) return;
+  // Enough for any screen, so a growing window reads the file once more
+  // rather than at every step.
+  std::optional<DecodedPicture> more = DecodePicture(
+      path_, ScreenPixelBound().expandedTo(shown), Reduction::Exact);
+  if (more && more->fullSize == fullSize_) {
+    picture_ = std::move(more->pixels);
+  } else {
+    // The file changed or went away: keep what is held and stop asking.
+    path_.clear();
+  }
 }
 
 void PictureView::resizeEvent(QResizeEvent* event) {

@@ -5,18 +5,26 @@
 #include <QPixmap>
 #include <string>
 
+#include "picture_decoder.h"
+
 namespace mnx {
 
 // The picture area: draws its picture scaled to its size inside a single
 // border, reports mouse events in pixels from its top-left corner and takes
-// files dropped on it. The scaled copy for the current size is kept, so
-// repaints (a bar dragged across it) do not rescale a large picture.
+// files dropped on it. It holds a picture file only at the pixels a screen
+// can show and reads the file again should the area outgrow them (a window
+// spread over several screens). The scaled copy for the current size is
+// kept, so repaints (a bar dragged across it) do not rescale the picture.
 class PictureView : public QFrame {
   Q_OBJECT
  public:
   explicit PictureView(QWidget* parent);
 
+  // A picture read from the file at path.
+  void SetPicture(DecodedPicture picture, std::string path);
+  // A picture with no file behind it (pasted), or none.
   void SetPicture(QImage picture);
+  // The pixels held, at most as many as are drawn.
   const QImage& picture() const { return picture_; }
 
  signals:
@@ -34,7 +42,11 @@ class PictureView : public QFrame {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  void ReadMorePixelsIfNeeded(QSize shown);
+
   QImage picture_;
+  std::string path_;  // the file to read more pixels from; empty if none
+  QSize fullSize_;    // the file's own size in pixels
   QPixmap scaled_;
 };
 

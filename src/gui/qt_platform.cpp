@@ -1,18 +1,14 @@
 #include "qt_platform.h"
 
-#include <unistd.h>
-
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
-#include <QFile>
-#include <QImageReader>
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QStandardPaths>
 
-#include "documents/file_io.h"
+#include "picture_decoder.h"
 #include "picture_view.h"
 
 namespace mnx {
@@ -71,21 +67,11 @@ std::optional<PixelSize> QtPlatform::LoadPicture(const std::string& path) {
     pictureView_->SetPicture(QImage());
     return PixelSize{};
   }
-  // Opened by the path's own bytes, whatever their encoding, and only when
-  // it is a regular file: a pipe or a device would block the window.
-  const int fd = OpenRegularFileForReading(path);
-  if (fd < 0) return std::nullopt;
-  QFile file;
-  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    ::close(fd);
-    return std::nullopt;
-  }
-  QImageReader reader(&file);
-  reader.setAutoTransform(true);
-  QImage image = reader.read();
-  if (image.isNull()) return std::nullopt;
-  const PixelSize size{image.width(), image.height()};
-  pictureView_->SetPicture(std::move(image));
+  std::optional<DecodedPicture> picture =
+      DecodePicture(path, ScreenPixelBound(), Reduction::Native);
+  if (!picture) return std::nullopt;
+  const PixelSize size{picture->fullSize.width(), picture->fullSize.height()};
+  pictureView_->SetPicture(std::move(*picture), path);
   return size;
 }
 

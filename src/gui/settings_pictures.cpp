@@ -162,7 +162,11 @@ void ClickablePicture::paintEvent(QPaintEvent*) {
 }
 
 void ClickablePicture::mousePressEvent(QMouseEvent* event) {
-  emit clicked(event->button());
+  click_.Press(*event);
+}
+
+void ClickablePicture::mouseReleaseEvent(QMouseEvent* event) {
+  if (click_.Release(*event, *this)) emit clicked();
 }
 
 }  // namespace mnx

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "left_click.h"
+
 class QPainter;
 
 namespace mnx {
@@ -15,22 +17,24 @@ enum class SettingsPicture { Arrow, Crosshair, UpArrow, XGleichY, YGleichX };
 void PaintSettingsPicture(QPainter& painter, const QRect& area,
                           SettingsPicture picture);
 
-// A picture drawn at the widget's own size that reports a press of any
-// button, as PictureButton does.
+// A picture drawn at the widget's own size that reports a left click
+// released over it, as PictureButton does.
 class ClickablePicture : public QWidget {
   Q_OBJECT
  public:
   ClickablePicture(SettingsPicture picture, QWidget* parent);
 
  signals:
-  void clicked(Qt::MouseButton button);
+  void clicked();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   SettingsPicture picture_;
+  LeftClick click_;
 };
 
 }  // namespace mnx

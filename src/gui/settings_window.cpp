@@ -68,42 +68,39 @@ void SettingsWindow::ConnectEvents() {
     connect(boxes_[i], &QLineEdit::textChanged, this,
             [this, box](const QString& text) { OnBoxChanged(box, text); });
   }
-  // Every picture control here answers the left button only.
-  const auto onLeftClick = [this](auto* control, auto handler) {
+  const auto onClick = [this](auto* control, auto handler) {
     connect(control, &std::remove_reference_t<decltype(*control)>::clicked,
-            this, [this, handler](Qt::MouseButton button) {
-              if (button == Qt::LeftButton) handler();
-            });
+            this, handler);
   };
   for (int i = 0; i < 5; ++i) {
     const auto thickness = [this, i] {
       Apply([&] { lblAchsenDicke_Click(s_, i); });
     };
-    onLeftClick(lblAchsenDicke_[i], thickness);
-    onLeftClick(lblDummyAchsen_[i], thickness);
+    onClick(lblAchsenDicke_[i], thickness);
+    onClick(lblDummyAchsen_[i], thickness);
   }
   for (int i = 0; i < 16; ++i) {
-    onLeftClick(lblDummyFarben_[i],
-                [this, i] { Apply([&] { lblDummyFarben_Click(s_, i); }); });
+    onClick(lblDummyFarben_[i],
+            [this, i] { Apply([&] { lblDummyFarben_Click(s_, i); }); });
   }
   static constexpr std::array<int, 3> kPointerIndex{0, 1, 9};
   for (int k = 0; k < 3; ++k) {
     const int i = kPointerIndex[k];
-    onLeftClick(picCursors_[k],
-                [this, i] { Apply([&] { picCursors_Click(s_, i); }); });
-    onLeftClick(picCursorsAchsen_[k],
-                [this, i] { Apply([&] { picCursorsAchsen_Click(s_, i); }); });
+    onClick(picCursors_[k],
+            [this, i] { Apply([&] { picCursors_Click(s_, i); }); });
+    onClick(picCursorsAchsen_[k],
+            [this, i] { Apply([&] { picCursorsAchsen_Click(s_, i); }); });
   }
   connect(cmdStandard_, &QPushButton::clicked, this,
           [this] { Apply([&] { cmdStandard_Click(s_); }); });
   connect(chkBildStretch_, &QCheckBox::toggled, this, [this](bool checked) {
     Apply([&] { chkBildStretch_Click(s_, checked); });
   });
-  onLeftClick(imgXgleichY_, [this] {
+  onClick(imgXgleichY_, [this] {
     Apply([&] { CropXGleichY(s_); });
     FocusThicknessBox();
   });
-  onLeftClick(imgYgleichX_, [this] {
+  onClick(imgYgleichX_, [this] {
     Apply([&] { CropYGleichX(s_); });
     FocusThicknessBox();
   });

@@ -10,6 +10,8 @@ namespace mnx {
 TwoClickPanel::TwoClickPanel(const Twips& twips, QWidget* parent)
     : QGroupBox("Achsen Modus", parent) {
   setObjectName("frmAchsen");
+  // It lies over the list column: nothing of the list may show through.
+  setAutoFillBackground(true);
 
   imgKlick_[0] = new DrawingWidget(Drawing::FirstClick, this);
   imgKlick_[0]->setObjectName("ImgKlick(0)");

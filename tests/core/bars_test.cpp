@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "axes/bar_drag.h"
+#include "measure/calibration.h"
 
 namespace mnx {
 namespace {
@@ -145,6 +146,76 @@ TEST(BarDrag, MarkerReleasedWithoutMovingStaysWhereItIs) {
   const Rect marker = bars.yTick;
   Drag(bars, BarId::YTick, 0, 0);
   EXPECT_EQ(bars.yTick, marker);
+}
+
+struct AreaChange {
+  const char* name;
+  Rect to;
+};
+
+class BarsFollowingThePicture : public testing::TestWithParam<AreaChange> {};
+
+// The reading of a picture point, given as a fraction of the picture area.
+std::pair<double, double> ReadingAt(const Calibration& c, const Bars& bars,
+                                    const Rect& img, double u, double v) {
+  const std::string text = KoordinatenBerechnen(
+      c, bars, img, float(u * img.width), float(v * img.height), '.');
+  const std::size_t tab = text.find('\t');
+  return {std::stod(text.substr(0, tab)), std::stod(text.substr(tab + 1))};
+}
+
+TEST_P(BarsFollowingThePicture, PicturePointsReadAsBefore) {
+  const Rect from{120, 2280, 7575, 5535};
+  for (const bool log : {false, true}) {
+    Calibration c;
+    c.formatX = c.formatY = "0.000000";
+    if (log) {
+      c.endeX = "3";
+      c.endeY = "2";
+      c.logX = c.logY = true;
+    }
+    const Bars before = StartedBars();
+    Bars after = before;
+    BarsFollowPicture(after, from, GetParam().to);
+    for (const double u : {0.05, 0.3, 0.9}) {
+      for (const double v : {0.1, 0.5, 0.95}) {
+        const auto [x0, y0] = ReadingAt(c, before, from, u, v);
+        const auto [x1, y1] = ReadingAt(c, after, GetParam().to, u, v);
+        EXPECT_NEAR(x1, x0, 1e-4 * (1 + std::fabs(x0))) << u << " " << v;
+        EXPECT_NEAR(y1, y0, 1e-4 * (1 + std::fabs(y0))) << u << " " << v;
+      }
+    }
+    // Only lengths along the axes scale; thickness and markers stay.
+    EXPECT_EQ(after.xAchse.height, before.xAchse.height);
+    EXPECT_EQ(after.yAchse.width, before.yAchse.width);
+    EXPECT_EQ(after.xTick.width, before.xTick.width);
+    EXPECT_EQ(after.xTick.height, before.xTick.height);
+    EXPECT_EQ(after.yTick.width, before.yTick.width);
+    EXPECT_EQ(after.yTick.height, before.yTick.height);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Areas, BarsFollowingThePicture,
+    testing::Values(AreaChange{"Larger", {120, 2280, 11362.5, 8302.5}},
+                    AreaChange{"Smaller", {120, 2280, 3030, 2214}},
+                    AreaChange{"StretchedOneWay", {120, 2280, 9000, 3000}},
+                    AreaChange{"MovedAndResized", {300, 2000, 6000, 7000}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BarsFollowingThePicture, AreaWithoutSizeLeavesTheBars) {
+  const Bars before = StartedBars();
+  for (const auto& [from, to] :
+       {std::pair<Rect, Rect>{{120, 2280, 0, 5535}, {120, 2280, 100, 100}},
+        {{120, 2280, 7575, 5535}, {120, 2280, 7575, 0}},
+        {{120, 2280, 7575, 5535}, {120, 2280, -5, 10}}}) {
+    Bars bars = before;
+    BarsFollowPicture(bars, from, to);
+    EXPECT_EQ(bars.xAchse, before.xAchse);
+    EXPECT_EQ(bars.yAchse, before.yAchse);
+    EXPECT_EQ(bars.xTick, before.xTick);
+    EXPECT_EQ(bars.yTick, before.yTick);
+  }
 }
 
 }  // namespace

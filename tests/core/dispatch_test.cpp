@@ -275,6 +275,16 @@ TEST(PictureLoading, ExtremeProportionsDoNotStretchTheWindow) {
   EXPECT_EQ(s.picture.bildHöhePixel, 10'000'000);
 }
 
+TEST(PictureLoading, AFlatPictureLeavesTheWindowRoomToWork) {
+  Form1State s;
+  FakePlatform platform;
+  platform.pictures["/b/profil.png"] = {100000, 1};
+  BildInImgBildEinfügen(s, platform, "/b/profil.png");
+  EXPECT_EQ(s.window.outer.height,
+            s.layout.imgBild.top + kMinPictureArea + 500);
+  EXPECT_EQ(s.layout.imgBild.height, kMinPictureArea);
+}
+
 TEST(PictureLoading, PasteNeedsABitmapOnTheClipboard) {
   FakePlatform textOnly;
   textOnly.clipboardText = "1\t2";

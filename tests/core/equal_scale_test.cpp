@@ -58,6 +58,16 @@ TEST_F(EqualScale, EitherToolStopsStretchingThePicture) {
     tool(t);
     EXPECT_FALSE(t.settings.bildStrecken);
     EXPECT_EQ(t.layout.imgBild, unstretched.layout.imgBild);
+
+    // The bars followed the picture back to its proportions before the
+    // lengths were made equal, so they are as equal as without stretching.
+    Form1State u = unstretched;
+    tool(u);
+    const auto difference = [](const Bars& bars) {
+      const ReferencePositions r = ReferencePositionsOf(bars);
+      return (r.xe - r.xs) - (r.ys - r.ye);
+    };
+    EXPECT_NEAR(difference(t.bars), difference(u.bars), 1);
   }
 }
 

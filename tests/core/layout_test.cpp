@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace mnx {
 namespace {
 
@@ -56,6 +58,26 @@ TEST(Layout, WidePictureTakesTheFrameWidth) {
   Form_Resize(l, in);
   EXPECT_EQ(l.imgBild.width, 9998);
   EXPECT_FLOAT_EQ(l.imgBild.height, 1249.75f);
+}
+
+TEST(Layout, PictureOfExtremeProportionsKeepsAnAreaToWorkIn) {
+  struct Case {
+    int width, height;
+    bool stretched;
+    double windowWidth, windowHeight;
+  };
+  for (const Case c : {Case{100000, 1, false, 12690, 9150},
+                       Case{1, 100000, false, 12690, 9150},
+                       Case{800, 600, true, 4000, 3500}}) {
+    MainLayout l;
+    LayoutInput in = Window(c.windowWidth, c.windowHeight);
+    in.bildBreitePixel = c.width;
+    in.bildHöhePixel = c.height;
+    in.bildStrecken = c.stretched;
+    Form_Resize(l, in);
+    EXPECT_EQ(std::min(l.imgBild.width, l.imgBild.height), kMinPictureArea)
+        << c.width << " x " << c.height;
+  }
 }
 
 TEST(Layout, StretchedPictureFillsTheArea) {

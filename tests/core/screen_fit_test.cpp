@@ -16,7 +16,7 @@ struct FitCase {
 
 class ScreenFit : public testing::TestWithParam<FitCase> {};
 
-TEST_P(ScreenFit, MovesOnlyWindowsNoScreenShows) {
+TEST_P(ScreenFit, MovesOrShrinksOnlyWindowsNoScreenCanShow) {
   EXPECT_EQ(FitOntoScreens(GetParam().window, kTwoScreens),
             GetParam().expected);
 }
@@ -37,7 +37,16 @@ INSTANTIATE_TEST_SUITE_P(
                             {2370, 0, 12690, 9150}},
                     FitCase{"TooLargeShrinksToTheScreen",
                             {-90000, 0, 40000, 20000},
-                            {0, 0, 28800, 16200}}),
+                            {0, 0, 28800, 16200}},
+                    FitCase{"ShownButLargerThanEveryScreenShrinks",
+                            {1000, 500, 40000, 20000},
+                            {0, 0, 28800, 16200}},
+                    FitCase{"TallerThanEveryScreenKeepsItsWidth",
+                            {30000, 2000, 12690, 30000},
+                            {30000, 0, 12690, 14400}},
+                    FitCase{"LargerThanThisScreenButNotTheOtherStays",
+                            {30000, 0, 20000, 15000},
+                            {30000, 0, 20000, 15000}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScreenFitNoScreens, LeavesTheWindow) {

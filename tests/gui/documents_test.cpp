@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,7 +22,7 @@ QByteArray ProjectText(const QString& picture) {
   const auto line = [&text](const QString& l) { text += l.toUtf8() + "\r\n"; };
   line("Bild:" + picture);
   line("Form1.WindowState:0");
-  for (const char* l : {"Form.Width:13500",
+  for (const char* l : {"Form.Width:11400",
                         "Form.Height:9600",
                         "Form.Left:1500",
                         "Form.Top:1200",
@@ -107,7 +108,7 @@ class DocumentsTest : public QObject {
     QCOMPARE(s.picture.lblpfad, dir_.filePath("plot.png").toStdString());
     const Twips t = Twips::ForWidget(*window_);
     QCOMPARE(window_->frameGeometry().size(),
-             t.ToPixels(Rect{0, 0, 13500, 9600}).size());
+             t.ToPixels(Rect{0, 0, 11400, 9600}).size());
     QCOMPARE(window_->frameGeometry().topLeft(),
              t.ToPixels(Rect{1500, 1200, 0, 0}).topLeft());
     QCOMPARE(s.bars.xAchse.left, 1000.0f);
@@ -123,11 +124,26 @@ class DocumentsTest : public QObject {
              QString("x mean: 2.000 +/- 0.000\n"));
   }
 
+  void windowLargerThanTheScreenShrinksOntoIt() {
+    QByteArray project = ProjectText("plot.png");
+    project.replace("Form.Width:11400", "Form.Width:100000");
+    project.replace("Form.Height:9600", "Form.Height:80000");
+    Write(dir_.filePath("plot.mnx"), project);
+    window_->Start(dir_.filePath("plot.mnx"));
+    const QRect available = window_->screen()->availableGeometry();
+    QVERIFY(available.contains(window_->frameGeometry()));
+    // The state holds the size the window has, and the stored bars stay.
+    const Twips t = Twips::ForWidget(*window_);
+    QCOMPARE(t.ToPixels(window_->state().window.outer).size(),
+             window_->frameGeometry().size());
+    QCOMPARE(window_->state().bars.xAchse.left, 1000.0f);
+  }
+
   void settingsWindowFollowsF4AndEsc() {
     window_->Start(QString());
     auto* f4 = window_->findChild<QAction*>("mnuEinstellungen");
-    auto* settings = window_->findChild<QWidget*>("frmSettings");
     f4->trigger();
+    auto* settings = window_->findChild<QWidget*>("frmSettings");
     QVERIFY(f4->isChecked());
     QVERIFY(settings->isVisible());
     QTest::keyClick(settings, Qt::Key_Escape);

@@ -62,8 +62,11 @@ class Form1Test : public QObject {
     QCOMPARE(window_->windowTitle(), QString("Mensurix"));
     QVERIFY(window_->findChild<QWidget*>("frameSem")->isHidden());
     QVERIFY(window_->findChild<QWidget*>("lblCoords")->isHidden());
-    QVERIFY(window_->findChild<QWidget*>("frmAchsen")->isHidden());
-    QVERIFY(window_->findChild<QWidget*>("frameHelp")->isHidden());
+    // The panels are made when first shown.
+    for (const char* panel : {"frmAchsen", "frameHelp", "frmSettings"}) {
+      auto* widget = window_->findChild<QWidget*>(panel);
+      QVERIFY2(widget == nullptr || widget->isHidden(), panel);
+    }
     QVERIFY(!window_->findChild<QCheckBox*>("chkLogX")->isChecked());
     QVERIFY(
         window_->findChild<QPlainTextEdit*>("txtErg")->toPlainText().isEmpty());

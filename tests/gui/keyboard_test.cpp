@@ -75,14 +75,14 @@ class KeyboardTest : public QObject {
 
   void panelsTakeTheListColumnsPlace() {
     auto* list = window_->findChild<QWidget*>("Frame2");
-    auto* help = window_->findChild<QWidget*>("frameHelp");
-    auto* twoClick = window_->findChild<QWidget*>("frmAchsen");
     QTest::keyClick(sink_, Qt::Key_H);
+    auto* help = window_->findChild<QWidget*>("frameHelp");
     QVERIFY(help->isVisible());
     QCOMPARE(help->pos(), list->pos());
     QCOMPARE(help->height(), list->height());
     QVERIFY(window_->findChild<PictureButton*>("picHelp")->HasBorder());
     QTest::keyClick(sink_, Qt::Key_A);
+    auto* twoClick = window_->findChild<QWidget*>("frmAchsen");
     QVERIFY(twoClick->isVisible());
     QVERIFY(!help->isVisible());
     QCOMPARE(twoClick->pos(), list->pos());

@@ -115,6 +115,9 @@ class LanguageTest : public QObject {
     Write(SettingsFile(), "[Language]\t1\r\n");
     Start();
     QCOMPARE(Caption<QLabel>("Label3"), "Ende X");
+    // The two-click panel, made only now, takes the language too.
+    QTest::mouseClick(window_->findChild<QWidget*>("PicAchsen"),
+                      Qt::LeftButton);
     QCOMPARE(Caption<QPushButton>("cmdAchsenClose"), "x");
     QCOMPARE(Menu("mnuLanguages")->title(), "&Sprache");
     // The start-up hint comes after the language.
@@ -174,6 +177,13 @@ class LanguageTest : public QObject {
     return window_->findChild<QWidget*>(name)->toolTip();
   }
   SettingsWindow* Settings() const {
+    if (auto* made = window_->findChild<SettingsWindow*>("frmSettings")) {
+      return made;
+    }
+    // Made at its first showing: show it once and hide it again.
+    auto* f4 = window_->findChild<QAction*>("mnuEinstellungen");
+    f4->trigger();
+    f4->trigger();
     return window_->findChild<SettingsWindow*>("frmSettings");
   }
   QString SettingsCaption(const QString& name) const {

@@ -4,19 +4,21 @@
 
 namespace mnx {
 
+// The picture goes back to its own proportions first and the bars follow
+// it; the lengths are made equal afterwards, so they stay equal on screen.
 void CropXGleichY(Form1State& s) {
+  chkBildStretch_Click(s, false);
   Bars& bars = s.bars;
   SetSize(bars.xAchse.width, bars.yAchse.height);
   BewegeTick(bars, "x");
-  chkBildStretch_Click(s, false);
 }
 
 void CropYGleichX(Form1State& s) {
+  chkBildStretch_Click(s, false);
   Bars& bars = s.bars;
   SetSize(bars.yAchse.height, bars.xAchse.width);
   SetPosition(bars.yAchse.top, bars.xAchse.top - bars.yAchse.height);
   BewegeTick(bars, "y");
-  chkBildStretch_Click(s, false);
 }
 
 void mnuCropAxes_Click(Form1State& s) {

@@ -14,6 +14,12 @@ void Form_Resize(Form1State& s) {
   Form_Resize(s.layout, in);
 }
 
+void LayOutKeepingBarsOnThePicture(Form1State& s) {
+  const Rect before = s.layout.imgBild;
+  Form_Resize(s);
+  BarsFollowPicture(s.bars, before, s.layout.imgBild);
+}
+
 void Form_Load(Form1State& s) {
   s.achsenStandardPositionen =
       PlaceBarsAtStart(s.bars, SettingNumber(s.settings.achsendicke));

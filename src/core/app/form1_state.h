@@ -63,6 +63,12 @@ struct Form1State {
 // Lays the main window out from its current state.
 void Form_Resize(Form1State& s);
 
+// Lays the window out after its picture area changed for a reason other than
+// a new picture or a restored project (the user resized the window or
+// switched stretching): the bars follow the picture area, so a calibration
+// stays on the same picture features.
+void LayOutKeepingBarsOnThePicture(Form1State& s);
+
 // The start-up steps that shape the state: the bars' placement.
 void Form_Load(Form1State& s);
 

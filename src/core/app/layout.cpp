@@ -1,5 +1,6 @@
 #include "app/layout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -49,6 +50,9 @@ void Form_Resize(MainLayout& l, const LayoutInput& in) {
       SetSize(img.height, *height);
     }
   }
+
+  img.width = std::max(img.width, kMinPictureArea);
+  img.height = std::max(img.height, kMinPictureArea);
 
   // The two panels lie over the list column.
   for (Rect* panel : {&l.frmAchsen, &l.frameHelp}) {

@@ -22,6 +22,11 @@ struct MainLayout {
   bool frameHelpVisible = false;
 };
 
+// The least the picture area measures each way, twips: a picture of
+// extreme proportions (100000 x 1 pixels) still gets an area to work in and
+// does not shrink the window to its frame.
+inline constexpr float kMinPictureArea = 600;
+
 // What the layout reads besides the controls.
 struct LayoutInput {
   double windowWidth = 0;   // outer width, twips

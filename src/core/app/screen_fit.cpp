@@ -7,11 +7,6 @@ namespace mnx {
 
 namespace {
 
-bool Overlaps(const Rect& a, const Rect& b) {
-  return a.left < b.left + b.width && b.left < a.left + a.width &&
-         a.top < b.top + b.height && b.top < a.top + a.height;
-}
-
 // How far apart two rectangles are (0 when they touch or overlap).
 double Distance(const Rect& a, const Rect& b) {
   const double dx = std::max({0.0, double(b.left) - (a.left + a.width),
@@ -21,29 +16,56 @@ double Distance(const Rect& a, const Rect& b) {
   return dx * dx + dy * dy;
 }
 
+double OverlapArea(const Rect& a, const Rect& b) {
+  const double w =
+      std::min(a.left + a.width, b.left + b.width) - std::max(a.left, b.left);
+  const double h =
+      std::min(a.top + a.height, b.top + b.height) - std::max(a.top, b.top);
+  return w > 0 && h > 0 ? w * h : 0;
+}
+
+bool Holds(const Rect& screen, const Rect& window) {
+  return window.width <= screen.width && window.height <= screen.height;
+}
+
+// The window at most as large as the screen and lying on it, as near to
+// where it was as that allows.
+Rect FitOnto(const Rect& window, const Rect& screen) {
+  Rect fitted = window;
+  fitted.width = std::min(window.width, screen.width);
+  fitted.height = std::min(window.height, screen.height);
+  fitted.left = std::clamp(window.left, screen.left,
+                           screen.left + screen.width - fitted.width);
+  fitted.top = std::clamp(window.top, screen.top,
+                          screen.top + screen.height - fitted.height);
+  return fitted;
+}
+
 }  // namespace
 
 Rect FitOntoScreens(const Rect& window, const std::vector<Rect>& screens) {
   if (screens.empty()) return window;
-  const Rect* nearest = nullptr;
+  const bool held =
+      std::any_of(screens.begin(), screens.end(),
+                  [&](const Rect& s) { return Holds(s, window); });
+  const Rect* shows = nullptr;  // the screen showing the most of the window
+  double shown = 0;
+  const Rect* nearest = &screens.front();
   double best = std::numeric_limits<double>::infinity();
   for (const Rect& screen : screens) {
-    if (Overlaps(window, screen)) return window;
+    const double area = OverlapArea(window, screen);
+    if (area > shown) {
+      shown = area;
+      shows = &screen;
+    }
     const double d = Distance(window, screen);
     if (d < best) {
       best = d;
       nearest = &screen;
     }
   }
-  if (nearest == nullptr) return screens.front();
-  Rect fitted = window;
-  fitted.width = std::min(window.width, nearest->width);
-  fitted.height = std::min(window.height, nearest->height);
-  fitted.left = std::clamp(window.left, nearest->left,
-                           nearest->left + nearest->width - fitted.width);
-  fitted.top = std::clamp(window.top, nearest->top,
-                          nearest->top + nearest->height - fitted.height);
-  return fitted;
+  if (shows != nullptr) return held ? window : FitOnto(window, *shows);
+  return FitOnto(window, *nearest);
 }
 
 }  // namespace mnx

@@ -8,7 +8,9 @@ namespace mnx {
 
 // A window placed where no screen shows it (a project made on another screen
 // layout) is moved onto the nearest screen; its size stays where it fits.
-// A window that any screen shows, or a list of no screens, is left as it is.
+// A window larger than every screen (from a bigger or scaled screen) shrinks
+// to the screen that shows the most of it. Any other window that a screen
+// shows, or a list of no screens, is left as it is.
 Rect FitOntoScreens(const Rect& window, const std::vector<Rect>& screens);
 
 }  // namespace mnx

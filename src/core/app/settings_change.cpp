@@ -74,6 +74,12 @@ void SettingBoxChanged(Form1State& s, SettingBox box, std::string text,
 void chkBildStretch_Click(Form1State& s, bool checked) {
   if (s.settings.bildStrecken == checked) return;
   s.settings.bildStrecken = checked;
+  LayOutKeepingBarsOnThePicture(s);
+}
+
+void SetBildStrecken(Form1State& s, bool checked) {
+  if (s.settings.bildStrecken == checked) return;
+  s.settings.bildStrecken = checked;
   Form_Resize(s);
 }
 

@@ -25,8 +25,13 @@ enum class SettingBox {
 void SettingBoxChanged(Form1State& s, SettingBox box, std::string text,
                        char decimalSeparator);
 
-// A new state of "Bild strecken?"; a changed value lays the window out anew.
+// A new state of "Bild strecken?"; a changed value lays the window out anew
+// and the bars follow the picture area.
 void chkBildStretch_Click(Form1State& s, bool checked);
+
+// The same from a restored project: the project's bars belong to its own
+// layout, so they stay as stored.
+void SetBildStrecken(Form1State& s, bool checked);
 
 // What the samples beside the boxes show, as palette indices.
 struct ThicknessSample {

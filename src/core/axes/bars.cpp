@@ -62,6 +62,38 @@ void AchsenLängenAnpassen(Bars& bars) {
   SetPosition(y.top, yLength < 0 ? r.ys : r.ye);
 }
 
+void BarsFollowPicture(Bars& bars, const Rect& from, const Rect& to) {
+  if (!(from.width > 0 && from.height > 0 && to.width > 0 && to.height > 0)) {
+    return;
+  }
+  const double sx = double(to.width) / from.width;
+  const double sy = double(to.height) / from.height;
+  const auto mapX = [&](double x) { return to.left + (x - from.left) * sx; };
+  const auto mapY = [&](double y) { return to.top + (y - from.top) * sy; };
+  // The centre lines are where the readings are taken from.
+  const auto moveAcross = [&](Rect& bar) {
+    const double half = HalfRounded(bar.height);
+    SetPosition(bar.top, mapY(bar.top + half) - half);
+  };
+  const auto moveAlong = [&](Rect& bar) {
+    const double half = HalfRounded(bar.width);
+    SetPosition(bar.left, mapX(bar.left + half) - half);
+  };
+
+  Rect& x = bars.xAchse;
+  SetPosition(x.left, mapX(x.left));
+  SetSize(x.width, x.width * sx);
+  moveAcross(x);
+  Rect& y = bars.yAchse;
+  SetPosition(y.top, mapY(y.top));
+  SetSize(y.height, y.height * sy);
+  moveAlong(y);
+  for (Rect* marker : {&bars.xTick, &bars.yTick}) {
+    moveAlong(*marker);
+    moveAcross(*marker);
+  }
+}
+
 void BewegeTick(Bars& bars, std::string_view tick) {
   if (tick == "x") {
     const Rect& axis = bars.xAchse;

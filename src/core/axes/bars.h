@@ -56,6 +56,14 @@ void AchsenLängenAnpassen(Bars& bars);
 // y marker), then re-fits the long bars.
 void BewegeTick(Bars& bars, std::string_view tick);
 
+// Carries the bars along when the picture area moves or changes size (the
+// window resized, stretching switched): each bar's centre line and length
+// are mapped by the x and y scale and offset that take the area from `from`
+// to `to`, so the bars stay on the same picture features and a picture point
+// reads as before. Thin sides and marker sizes stay. An area without size
+// leaves the bars alone.
+void BarsFollowPicture(Bars& bars, const Rect& from, const Rect& to);
+
 // The start-up placement; returns the recorded standard positions.
 StandardPositions PlaceBarsAtStart(Bars& bars, double thickness);
 

@@ -1,5 +1,6 @@
 #include "documents/picture_loading.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "documents/file_io.h"
@@ -35,7 +36,8 @@ void BildInImgBildEinfügen(Form1State& s, Platform& platform,
   // The image keeps its width and takes the picture's proportions.
   Rect& img = s.layout.imgBild;
   if (picture && picture->width > 0 && picture->height > 0) {
-    const double height = double(picture->height) * img.width / picture->width;
+    const double height = std::max<double>(
+        double(picture->height) * img.width / picture->width, kMinPictureArea);
     if (IsUsableHeight(height)) img.height = static_cast<float>(height);
   }
 

@@ -183,7 +183,7 @@ bool ProjektLaden(Form1State& s, Platform& platform, const std::string& path) {
   ApplySetting(s, SettingBox::Achsenfarbe, r.achsenfarbe, separator);
   ApplySetting(s, SettingBox::MausCursorBild, r.mausCursorBild, separator);
   ApplySetting(s, SettingBox::MausCursorAchsen, r.mausCursorAchsen, separator);
-  if (r.bildStrecken) chkBildStretch_Click(s, *r.bildStrecken);
+  if (r.bildStrecken) SetBildStrecken(s, *r.bildStrecken);
 
   if (r.txtErg) {
     // The points taken before belong to another list now.

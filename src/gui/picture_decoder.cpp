@@ -1,0 +1,114 @@
+#include "picture_decoder.h"
+
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QScreen>
+
+#include "documents/file_io.h"
+#include "file_names.h"
+
+namespace mnx {
+
+namespace {
+
+// Pictures up to this many pixels open (300 megapixels and some room); a
+// header that claims more is refused before anything is decoded, since a
+// few bytes can claim gigapixels.
+constexpr qint64 kMaxPicturePixels = 320'000'000;
+
+// Formats without scaled decoding are read whole before they are reduced,
+// at up to 8 bytes a pixel (16 bits a channel): the reader's limit lets the
+// largest picture we open through and nothing beyond it.
+constexpr int kAllocationLimitMib =
+    int(kMaxPicturePixels * 8 / (1024 * 1024)) + 1;
+
+// Used when no screen is known: a 4K screen.
+constexpr QSize kFallbackBound(3840, 2160);
+
+bool TurnsSideways(const QImageReader& reader) {
+  return (reader.transformation() & QImageIOHandler::TransformationRotate90) !=
+         0;
+}
+
+// The reader names the format by the file's suffix when it has one.
+bool IsJpeg(QImageReader& reader) {
+  const QByteArray format = reader.format();
+  return format == "jpeg" || format == "jpg";
+}
+
+bool Fits(QSize size, QSize bound) {
+  return size.width() <= bound.width() && size.height() <= bound.height();
+}
+
+// The largest size a JPEG decoder reaches by itself that fits bound, if any.
+// Rounded down, so the reader picks that very reduction.
+std::optional<QSize> NativeJpegSize(QSize stored, QSize bound) {
+  for (const int divisor : {1, 2, 4, 8}) {
+    const QSize reduced(std::max(1, stored.width() / divisor),
+                        std::max(1, stored.height() / divisor));
+    if (Fits(reduced, bound)) return reduced;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+QSize ScreenPixelBound() {
+  QSize bound(0, 0);
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QSizeF pixels = QSizeF(screen->size()) * screen->devicePixelRatio();
+    bound = bound.expandedTo(pixels.toSize());
+  }
+  return bound.isEmpty() ? kFallbackBound : bound;
+}
+
+std::optional<DecodedPicture> DecodePicture(const std::string& path,
+                                            QSize bound, Reduction reduction) {
+  // Opened by the path's own bytes, whatever their encoding, and only when
+  // it is a regular file: a pipe or a device would block the window.
+  const int fd = OpenRegularFileForReading(path);
+  if (fd < 0) return std::nullopt;
+  QFile file;
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+
+  QImageReader::setAllocationLimit(kAllocationLimitMib);
+  const QString suffix = QFileInfo(ShownFileName(path)).suffix().toLower();
+  QImageReader reader(&file, suffix.toLatin1());
+  reader.setAutoTransform(true);
+
+  // The size as stored comes from the header, before any rotation the file
+  // asks for; the reader scales before it rotates.
+  const QSize stored = reader.size();
+  QSize fullSize;
+  if (stored.isValid()) {
+    if (qint64(stored.width()) * stored.height() > kMaxPicturePixels) {
+      return std::nullopt;
+    }
+    const bool sideways = TurnsSideways(reader);
+    fullSize = sideways ? stored.transposed() : stored;
+    const QSize storedBound = sideways ? bound.transposed() : bound;
+    QSize held = stored.boundedTo(storedBound);
+    if (reduction == Reduction::Native && IsJpeg(reader)) {
+      held = NativeJpegSize(stored, storedBound).value_or(held);
+    }
+    if (held != stored) reader.setScaledSize(held);
+  }
+
+  QImage pixels = reader.read();
+  if (pixels.isNull()) return std::nullopt;
+  if (!fullSize.isValid()) fullSize = pixels.size();
+  if (!Fits(pixels.size(), bound)) {
+    pixels = pixels.scaled(pixels.size().boundedTo(bound),
+                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+  return DecodedPicture{std::move(pixels), fullSize};
+}
+
+}  // namespace mnx

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <optional>
+#include <string>
+
+namespace mnx {
+
+// A picture file as the picture area holds it: no more pixels than can be
+// drawn, and the picture's own size for the measurements.
+struct DecodedPicture {
+  QImage pixels;   // at most the asked-for size in each direction
+  QSize fullSize;  // the picture's size in pixels as the file declares it,
+                   // upright
+};
+
+// How a picture larger than its bound is reduced.
+enum class Reduction {
+  // A JPEG to the largest of the sizes its decoder reaches by itself (a
+  // half, a quarter, an eighth) that fits the bound, with no resampling:
+  // the quickest first frame. Other pictures as Exact.
+  Native,
+  // To the bound exactly, in each direction where the picture is larger.
+  Exact,
+};
+
+// A size that covers every screen in device pixels: a picture drawn on any
+// of them never shows more pixels than this in either direction.
+QSize ScreenPixelBound();
+
+// Reads the picture file at path (the file system's bytes), decoded to at most
+// bound in each direction (a JPEG is decoded at a reduced scale, which costs a
+// fraction of a full decode). Nothing when path is not a regular file or not a
+// readable picture, or when its header claims more pixels than any picture we
+// open.
+std::optional<DecodedPicture> DecodePicture(const std::string& path,
+                                            QSize bound, Reduction reduction);
+
+}  // namespace mnx
