@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QDesktopServices>
 #include <QImageReader>
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QUrl>
 
 #include "picture_view.h"
 
@@ -76,5 +78,9 @@ void QtPlatform::ReadLocale() {
 }
 
 char QtPlatform::DecimalSeparator() { return decimalSeparator_; }
+
+bool QtPlatform::OpenDocument(const std::string& path) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(path)));
+}
 
 }  // namespace mnx

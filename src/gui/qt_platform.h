@@ -25,6 +25,7 @@ class QtPlatform : public Platform {
   void ProcessEvents() override;
   std::optional<PixelSize> LoadPicture(const std::string& path) override;
   char DecimalSeparator() override;
+  bool OpenDocument(const std::string& path) override;
 
  private:
   PictureView* pictureView_;

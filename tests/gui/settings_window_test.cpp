@@ -31,6 +31,7 @@ class TestPlatform : public Platform {
     return std::nullopt;
   }
   char DecimalSeparator() override { return ','; }
+  bool OpenDocument(const std::string&) override { return false; }
 };
 
 QColor Fill(const QWidget* widget) {
