@@ -9,6 +9,9 @@ namespace mnx {
 HelpPanel::HelpPanel(const Twips& twips, QWidget* parent)
     : QGroupBox("Help Modus", parent) {
   setObjectName("frameHelp");
+  // It covers the list column: without its own background the list would
+  // show through.
+  setAutoFillBackground(true);
 
   auto* close = new QPushButton("x", this);
   close->setObjectName("cmdHelpClose");

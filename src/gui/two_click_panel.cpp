@@ -10,6 +10,9 @@ namespace mnx {
 TwoClickPanel::TwoClickPanel(const Twips& twips, QWidget* parent)
     : QGroupBox("Achsen Modus", parent) {
   setObjectName("frmAchsen");
+  // It covers the list column: without its own background the list would
+  // show through.
+  setAutoFillBackground(true);
 
   imgKlick_[0] = new DrawingWidget(Drawing::FirstClick, this);
   imgKlick_[0]->setObjectName("ImgKlick(0)");
