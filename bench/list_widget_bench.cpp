@@ -6,13 +6,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "../tests/support/fake_platform.h"
 #include "form1.h"
 #include "qt_benchmark_main.h"
 
 namespace {
 
 void AddThroughTheWindow(benchmark::State& state) {
-  mnx::Form1 window;
+  mnx::FakePlatform platform;
+  mnx::Form1 window(platform);
   window.Start(QString());
   window.state().lblCoords = "123.45\t678.90";
   QString list;

@@ -12,6 +12,7 @@
 
 #include "form1.h"
 #include "qt_benchmark_main.h"
+#include "qt_platform.h"
 
 namespace {
 
@@ -48,7 +49,9 @@ BENCHMARK(BareDecode)->Unit(benchmark::kMillisecond);
 
 void LoadAndShow(benchmark::State& state) {
   const QString path = LargeJpeg();
-  mnx::Form1 window;
+  mnx::QtPlatform platform;
+  mnx::Form1 window(platform);
+  platform.AttachTo(window.pictureView());
   window.Start(QString());
   auto* picture = window.findChild<QWidget*>("imgBild");
   for (auto _ : state) {
@@ -60,7 +63,9 @@ void LoadAndShow(benchmark::State& state) {
 BENCHMARK(LoadAndShow)->Unit(benchmark::kMillisecond);
 
 void RepaintDuringDrag(benchmark::State& state) {
-  mnx::Form1 window;
+  mnx::QtPlatform platform;
+  mnx::Form1 window(platform);
+  platform.AttachTo(window.pictureView());
   window.Start(LargeJpeg());
   auto* picture = window.findChild<QWidget*>("imgBild");
   picture->repaint();  // the scaled copy for this size is made once

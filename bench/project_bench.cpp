@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "../tests/core/fake_platform.h"
+#include "../tests/support/fake_platform.h"
 #include "app/form1_state.h"
 #include "documents/project_io.h"
 #include "measure/number_format.h"

@@ -5,9 +5,10 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-#include "app/form1_state.h"
+#include "app/form1_input.h"
 #include "form1.h"
 #include "qt_benchmark_main.h"
+#include "qt_platform.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ void CoreReadout(benchmark::State& state) {
   mnx::Form_Load(s);
   float x = 0;
   for (auto _ : state) {
-    mnx::BildMausBewegung(s, x, 3000, '.');
+    mnx::imgBild_MouseMove(s, x, 3000, '.');
     benchmark::DoNotOptimize(s.lblCoords.data());
     x = x > 7000 ? 0 : x + 15;
   }
@@ -24,7 +25,9 @@ void CoreReadout(benchmark::State& state) {
 BENCHMARK(CoreReadout);
 
 void WidgetMouseMove(benchmark::State& state) {
-  mnx::Form1 window;
+  mnx::QtPlatform platform;
+  mnx::Form1 window(platform);
+  platform.AttachTo(window.pictureView());
   window.Start(QString());
   auto* picture = window.findChild<QWidget*>("imgBild");
   int x = 0;

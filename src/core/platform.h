@@ -34,7 +34,8 @@ class Platform {
 
   virtual void ShowMessage(const std::string& text, const std::string& caption,
                            MessageIcon icon) = 0;
-  // Lets waiting window events run; may do nothing.
+  // Lets waiting window events run except the user's input, which waits;
+  // may do nothing.
   virtual void ProcessEvents() = 0;
 
   // Loads a picture file into the picture area and returns its size in

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+#include "palette_colour.h"
+
 namespace mnx {
 
 // One calibration bar: a filled rectangle that reports its mouse events in
@@ -26,7 +28,7 @@ class BarWidget : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  QColor colour_{255, 0, 0};
+  QColor colour_ = PaletteColour(kBarRed);
 };
 
 }  // namespace mnx

@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <array>
 
+#include "palette_colour.h"
+
 namespace mnx {
 
 namespace {
 
-const QColor kBarRed(255, 0, 0);  // the calibration bars' default colour
+const QColor kBarColour = PaletteColour(kBarRed);
 const QColor kClickBlue(0, 90, 200);
 const QColor kInk(40, 40, 40);
 const QColor kKeySide(150, 150, 155);
@@ -138,7 +140,7 @@ void PaintAchsenButton(QPainter& p, const QRectF& r) {
   const QPointF first = At(r, 0.28, 0.25);
   const QPointF second = At(r, 0.76, 0.75);
   const QPointF origin(first.x(), second.y());
-  p.setPen(Pen(kBarRed, u * 0.1));
+  p.setPen(Pen(kBarColour, u * 0.1));
   p.drawPolyline(QPolygonF{first, origin, second});
   p.setPen(Pen(kClickBlue, u * 0.08));
   p.setBrush(Qt::NoBrush);
@@ -177,7 +179,7 @@ void PaintSemButton(QPainter& p, const QRectF& r) {
   p.setPen(Pen(kInk, u * 0.05));
   p.drawLine(pivot, pivot + QPointF(length, 0));
   const qreal radius = length * 0.55;
-  p.setPen(Pen(kBarRed, u * 0.07));
+  p.setPen(Pen(kBarColour, u * 0.07));
   p.setBrush(Qt::NoBrush);
   p.drawArc(QRectF(pivot - QPointF(radius, radius), QSizeF(2, 2) * radius), 0,
             int(kTilt * 16));
@@ -233,7 +235,7 @@ QRectF PaintChart(QPainter& p, const QRectF& r) {
 // A clicked corner: a red ring round it, short strokes for the click, and
 // the mouse pointer's tip on it.
 void PaintClick(QPainter& p, QPointF at, qreal u) {
-  p.setPen(Pen(kBarRed, u * 0.022));
+  p.setPen(Pen(kBarColour, u * 0.022));
   p.setBrush(Qt::NoBrush);
   p.drawEllipse(at, u * 0.07, u * 0.07);
   for (QPointF dir : {QPointF(-1, 0), QPointF(-0.71, -0.71), QPointF(0, -1)}) {
@@ -261,7 +263,7 @@ void PaintSecondClick(QPainter& p, const QRectF& r) {
   const qreal u = Unit(r);
   const QRectF plot = PaintChart(p, r);
   p.setPen(Qt::NoPen);
-  p.setBrush(kBarRed);
+  p.setBrush(kBarColour);
   p.drawEllipse(plot.topLeft(), u * 0.03, u * 0.03);
   PaintClick(p, plot.bottomRight(), u);
 }
@@ -274,7 +276,7 @@ void PaintAboutPicture(QPainter& p, const QRectF& r) {
   const qreal thick = u * 0.035;
   const qreal tick = u * 0.09;
   p.setPen(Qt::NoPen);
-  p.setBrush(kBarRed);
+  p.setBrush(kBarColour);
   p.drawRect(
       QRectF(plot.left(), plot.bottom() - thick / 2, plot.width(), thick));
   p.drawRect(QRectF(plot.left() - thick / 2, plot.top(), thick, plot.height()));

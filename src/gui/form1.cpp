@@ -11,18 +11,19 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
+#include "app/form1_input.h"
 #include "bar_widget.h"
 #include "cursor_shapes.h"
 #include "help_panel.h"
 #include "picture_view.h"
-#include "qt_platform.h"
 #include "settings_window.h"
 #include "text_sync.h"
 #include "two_click_panel.h"
 
 namespace mnx {
 
-Form1::Form1(QWidget* parent) : QMainWindow(parent) {
+Form1::Form1(Platform& platform, QWidget* parent)
+    : QMainWindow(parent), platform_(platform) {
   setObjectName("Form1");
   setWindowTitle("Mensurix");
   twips_ = Twips::ForWidget(*this);
@@ -33,19 +34,21 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
   setFont(small);
   BuildControls();
   BuildMenus();
-  platform_ = std::make_unique<QtPlatform>(imgBild_);
-  frmSettings_ = new SettingsWindow(s_, *platform_, this);
+  frmSettings_ = new SettingsWindow(s_, platform_, this);
   frmSettings_->setFont(font());
-  RefreshCalibration();
-  RefreshBars();
   ConnectEvents();
   ConnectListEvents();
   ConnectModeEvents();
   ConnectFileEvents();
+  Refresh();
   PlaceWindow();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+  // The settings window works on this window's state. As a child it would
+  // be destroyed only after the state, so it goes first.
+  delete frmSettings_;
+}
 
 void Form1::PlaceWindow() {
   const Rect& outer = s_.window.outer;
@@ -63,13 +66,14 @@ void Form1::Start(const QString& commandLine) {
   label5_->setText("Format\nzB: 0.00 oder 0.00e+0");
   imgBild_->setCursor(CursorForShapeNumber(2));
   Form_Load(s_);
-  RefreshBars();
+  Refresh();
   Open(commandLine);
   timer1_->start();
 }
 
 void Form1::ConnectEvents() {
   connect(imgBild_, &PictureView::mouseMoved, this, &Form1::OnPictureMouseMove);
+  connect(imgBild_, &PictureView::mousePressed, this, &Form1::OnPicturePressed);
   for (QLineEdit* box : {txtStartX_, txtStartY_, txtEndeX_, txtEndeY_,
                          txtFormatX_, txtFormatY_}) {
     connect(box, &QLineEdit::textEdited, this, &Form1::OnCalibrationEdited);
@@ -84,12 +88,12 @@ void Form1::ConnectEvents() {
             [this, id] { OnBarReleased(id); });
   }
   connect(chkLogX_, &QCheckBox::clicked, this, [this](bool checked) {
-    LogXGeklickt(s_.calibration, checked);
-    RefreshCalibration();
+    chkLogX_Click(s_.calibration, checked);
+    Refresh();
   });
   connect(chkLogY_, &QCheckBox::clicked, this, [this](bool checked) {
-    LogYGeklickt(s_.calibration, checked);
-    RefreshCalibration();
+    chkLogY_Click(s_.calibration, checked);
+    Refresh();
   });
 }
 
@@ -105,36 +109,59 @@ void Form1::OnCalibrationEdited() {
 
 void Form1::OnPictureMouseMove(QPointF pos) {
   ShowPointerSetting(*imgBild_, s_.settings.mausCursorBild);
-  if (BildMausBewegung(s_, twips_.FromPixels(pos.x()),
-                       twips_.FromPixels(pos.y()),
-                       platform_->DecimalSeparator())) {
-    RefreshCalibration();
-  }
-  RefreshBars();
-  SetTextIfChanged(lblCoords_, s_.lblCoords);
+  imgBild_MouseMove(s_, twips_.FromPixels(pos.x()), twips_.FromPixels(pos.y()),
+                    platform_.DecimalSeparator());
+  Refresh();
+}
+
+void Form1::OnPicturePressed(Qt::MouseButton button, QPointF pos) {
+  const MouseButton pressed = button == Qt::LeftButton     ? MouseButton::Left
+                              : button == Qt::RightButton  ? MouseButton::Right
+                              : button == Qt::MiddleButton ? MouseButton::Middle
+                                                           : MouseButton::Other;
+  const FocusTarget focus = imgBild_MouseDown(
+      s_, pressed, twips_.FromPixels(pos.x()), twips_.FromPixels(pos.y()),
+      platform_.DecimalSeparator());
+  Refresh();
+  if (focus == FocusTarget::KeySink) txtCoords_->setFocus();
 }
 
 void Form1::OnBarPressed(BarId bar, QPointF pos) {
   s_.verschiebeObjekt = BarPress(s_.drag, bar, twips_.FromPixels(pos.x()),
                                  twips_.FromPixels(pos.y()));
+  Refresh();
   txtCoords_->setFocus();
 }
 
 void Form1::OnBarMoved(BarId bar, QPointF pos) {
-  BarWidget* widget = bars_[static_cast<int>(bar)];
-  ShowPointerSetting(*widget, s_.settings.mausCursorAchsen);
+  ShowPointerSetting(*bars_[static_cast<int>(bar)],
+                     s_.settings.mausCursorAchsen);
   if (!s_.drag.ziehModus) return;
   VerschiebenMitMaus(s_.bars, s_.drag, bar, twips_.FromPixels(pos.x()),
                      twips_.FromPixels(pos.y()));
-  PlaceWidget(widget, s_.bars[bar], twips_);
+  Refresh();
 }
 
 void Form1::OnBarReleased(BarId bar) {
   BarRelease(s_.bars, s_.drag, bar);
-  RefreshBars();
+  Refresh();
 }
 
-void Form1::RefreshCalibration() {
+void Form1::Refresh() {
+  ShowLayout();
+  ShowBars();
+  ShowBarColours();
+  ShowPanels();
+  ShowCalibration();
+  SetTextIfChanged(lblCoords_, s_.lblCoords);
+  SetTextIfChanged(lblpfad_, s_.picture.lblpfad);
+  ShowList();
+  ShowStatistics();
+  ShowTilt();
+  frmSettings_->Refresh();
+}
+
+void Form1::ShowCalibration() {
   const Calibration& c = s_.calibration;
   SetTextIfChanged(txtStartX_, c.startX);
   SetTextIfChanged(txtStartY_, c.startY);
@@ -146,15 +173,16 @@ void Form1::RefreshCalibration() {
   chkLogY_->setChecked(c.logY);
 }
 
-void Form1::RefreshBars() {
+void Form1::ShowBars() {
   for (int i = 0; i < 4; ++i) {
     BarWidget* bar = bars_[i];
     PlaceWidget(bar, s_.bars[static_cast<BarId>(i)], twips_);
     bar->setVisible(s_.bars.visible);
   }
+  chkAchsenVerstecken_->setChecked(!s_.bars.visible);
 }
 
-void Form1::RefreshLayout() {
+void Form1::ShowLayout() {
   const MainLayout& l = s_.layout;
   PlaceWidget(frame1_, l.frame1, twips_);
   PlaceWidget(lblpfad_, l.lblpfad, twips_);
@@ -175,7 +203,7 @@ void Form1::resizeEvent(QResizeEvent* event) {
   s_.window.outer.height =
       static_cast<float>(twips_.FromPixels(outer.height()));
   Form_Resize(s_);
-  RefreshLayout();
+  Refresh();
 }
 
 void Form1::moveEvent(QMoveEvent* event) {
@@ -190,9 +218,10 @@ void Form1::changeEvent(QEvent* event) {
   // The core knows whether the window is maximised or minimised: a picture
   // then leaves its size alone and a project records the state.
   if (event->type() == QEvent::WindowStateChange) {
-    s_.window.windowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+    s_.window.windowState = isMinimized()   ? WindowState::Minimised
+                            : isMaximized() ? WindowState::Maximised
+                                            : WindowState::Normal;
   }
-  if (event->type() == QEvent::LocaleChange) platform_->ReadLocale();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -2,10 +2,9 @@
 
 #include <QMainWindow>
 #include <array>
-#include <memory>
+#include <string>
 
 #include "app/form1_state.h"
-#include "axes/key_table.h"
 #include "platform.h"
 #include "twips.h"
 
@@ -15,6 +14,7 @@ class QGroupBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
@@ -27,14 +27,34 @@ class SettingsWindow;
 class TwoClickPanel;
 class PictureButton;
 class PictureView;
-class QtPlatform;
+
+// The main window's menus and their entries, built once in BuildMenus.
+struct Form1Menus {
+  QMenu* mnuDatei = nullptr;
+  QAction* mnuSaveSettings = nullptr;
+  QAction* mnuLoadSettings = nullptr;
+  QAction* mnuBildVonClipb = nullptr;
+  QMenu* mnuAction = nullptr;
+  QAction* mnuSwapAchse = nullptr;
+  QAction* mnuCropAxes = nullptr;
+  QMenu* mnuSettings = nullptr;
+  QAction* mnuEinstellungen = nullptr;
+  QAction* mnuFileAssoc = nullptr;
+  QMenu* mnuLanguages = nullptr;
+  std::array<QAction*, 2> mnuLanguage{};
+  QMenu* mnuInfo = nullptr;
+  QAction* mnuHelp = nullptr;
+  QAction* mnuAbout = nullptr;
+};
 
 // The main window: shows the core's Form1State and forwards its events to
-// the core. Every widget carries its control name as objectName.
+// the core. Every widget carries its control name as objectName. After each
+// event the handler calls Refresh, which brings every widget up to the state.
 class Form1 : public QMainWindow {
   Q_OBJECT
  public:
-  explicit Form1(QWidget* parent = nullptr);
+  // The platform serves the window's whole life and must outlive it.
+  explicit Form1(Platform& platform, QWidget* parent = nullptr);
   ~Form1() override;
 
   // The start-up sequence after the window is shown; commandLine names a
@@ -46,6 +66,7 @@ class Form1 : public QMainWindow {
   void Open(const QString& path);
 
   Form1State& state() { return s_; }
+  PictureView* pictureView() const { return imgBild_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -61,6 +82,7 @@ class Form1 : public QMainWindow {
   void PlaceWindow();
 
   void OnPictureMouseMove(QPointF pos);
+  void OnPicturePressed(Qt::MouseButton button, QPointF pos);
   void OnBarPressed(BarId bar, QPointF pos);
   void OnBarMoved(BarId bar, QPointF pos);
   void OnBarReleased(BarId bar);
@@ -68,39 +90,40 @@ class Form1 : public QMainWindow {
 
   // Point list and statistics.
   void ConnectListEvents();
-  void OnPicturePressed(Qt::MouseButton button, QPointF pos);
   void Add();
   void Clear();
   void Copy();
+  void OnListEdited();
   void OnTiltAngleEdited();
   void OnStatisticsFocused();
-  void SyncListFromWidget();
-  void AppendToListWidget(const std::string& text);
-  void ShowList();
-  void ShowStatistics();
-  void RefreshTilt();
 
   // Keys, panels, blinking and the menus of the axes and settings.
   void ConnectModeEvents();
   bool OnKeySinkKey(QKeyEvent* event);
-  void RunKeyAction(const KeyAction& action);
   void frmSettingsEinAus();
   void FocusSettingsThickness();
-  void RefreshPanels();
-  void RefreshBarColours();
-  void RefreshAll();
 
   // Pictures and projects in, the project out.
   void ConnectFileEvents();
   void ApplyWindowGeometry();
 
-  void RefreshLayout();
-  void RefreshBars();
-  void RefreshCalibration();
+  // Brings every widget up to the state; unchanged widgets cost nothing.
+  void Refresh();
+  void ShowLayout();
+  void ShowBars();
+  void ShowBarColours();
+  void ShowPanels();
+  void ShowCalibration();
+  void ShowList();
+  void ShowStatistics();
+  void ShowTilt();
 
   Form1State s_;
+  Platform& platform_;
   Twips twips_;
-  std::unique_ptr<QtPlatform> platform_;
+  // The list as the list widget last showed it, in the state's form: lets
+  // Refresh see a change of a long list cheaply and append only new lines.
+  std::string shownList_;
 
   // The controls, named as the window's design names them.
   QGroupBox* frame1_ = nullptr;
@@ -129,17 +152,13 @@ class Form1 : public QMainWindow {
   QPlainTextEdit* txtAvg_ = nullptr;
   QLineEdit* txtWinkel_ = nullptr;
   QLabel* lblKomp_ = nullptr;
-  // The list widget holds the user's edits; the core's copy is brought up to
-  // date only when it is read, so typing in a long list stays cheap.
-  bool listEdited_ = false;
-  bool writingList_ = false;
   TwoClickPanel* frmAchsen_ = nullptr;
   HelpPanel* frameHelp_ = nullptr;
   SettingsWindow* frmSettings_ = nullptr;
   PictureView* imgBild_ = nullptr;
   std::array<BarWidget*, 4> bars_{};  // in BarId order
   QTimer* timer1_ = nullptr;
-  QAction* mnuEinstellungen_ = nullptr;
+  Form1Menus menus_;
 };
 
 }  // namespace mnx

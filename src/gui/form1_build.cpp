@@ -12,7 +12,9 @@
 #include "bar_widget.h"
 #include "drawings.h"
 #include "form1.h"
+#include "form1_design.h"
 #include "help_panel.h"
+#include "make_widget.h"
 #include "picture_button.h"
 #include "picture_view.h"
 #include "two_click_panel.h"
@@ -20,15 +22,6 @@
 namespace mnx {
 
 namespace {
-
-template <class W, class... Args>
-W* Make(QWidget* parent, const char* name, const Rect& r, const Twips& twips,
-        Args&&... args) {
-  auto* widget = new W(std::forward<Args>(args)..., parent);
-  widget->setObjectName(name);
-  PlaceWidget(widget, r, twips);
-  return widget;
-}
 
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const Rect& r,
                      const Twips& twips, const QString& caption = {}) {
@@ -46,61 +39,59 @@ void Form1::BuildControls() {
   frame1_ = MakeFrame(client, "Frame1", s_.layout.frame1, t);
   lblpfad_ = Make<QLabel>(frame1_, "lblpfad", s_.layout.lblpfad, t);
   lblpfad_->setFrameStyle(QFrame::Box | QFrame::Plain);
-  Make<QLabel>(frame1_, "Label1", {120, 516, 492, 252}, t, "Start X");
-  Make<QLabel>(frame1_, "Label2", {120, 876, 492, 252}, t, "Start Y");
-  txtStartX_ = Make<QLineEdit>(frame1_, "txtStartX", {720, 480, 852, 288}, t);
-  txtStartY_ = Make<QLineEdit>(frame1_, "txtStartY", {720, 840, 852, 288}, t);
-  Make<QLabel>(frame1_, "Label3", {1692, 516, 732, 252}, t, "Ende X");
-  Make<QLabel>(frame1_, "Label4", {1692, 876, 852, 252}, t, "Ende Y");
-  txtEndeX_ = Make<QLineEdit>(frame1_, "txtEndeX", {2400, 480, 852, 288}, t);
-  txtEndeY_ = Make<QLineEdit>(frame1_, "txtEndeY", {2400, 840, 852, 288}, t);
+  MakeAt<QLabel>(kForm1DesignPlaces, frame1_, "Label1", t, "Start X");
+  MakeAt<QLabel>(kForm1DesignPlaces, frame1_, "Label2", t, "Start Y");
+  txtStartX_ = MakeAt<QLineEdit>(kForm1DesignPlaces, frame1_, "txtStartX", t);
+  txtStartY_ = MakeAt<QLineEdit>(kForm1DesignPlaces, frame1_, "txtStartY", t);
+  MakeAt<QLabel>(kForm1DesignPlaces, frame1_, "Label3", t, "Ende X");
+  MakeAt<QLabel>(kForm1DesignPlaces, frame1_, "Label4", t, "Ende Y");
+  txtEndeX_ = MakeAt<QLineEdit>(kForm1DesignPlaces, frame1_, "txtEndeX", t);
+  txtEndeY_ = MakeAt<QLineEdit>(kForm1DesignPlaces, frame1_, "txtEndeY", t);
   chkLogX_ =
-      Make<QCheckBox>(frame1_, "chkLogX", {3360, 528, 612, 252}, t, "log");
+      MakeAt<QCheckBox>(kForm1DesignPlaces, frame1_, "chkLogX", t, "log");
   chkLogY_ =
-      Make<QCheckBox>(frame1_, "chkLogY", {3360, 852, 612, 252}, t, "log");
-  txtFormatX_ =
-      Make<QLineEdit>(frame1_, "txtFormatX", {4020, 516, 1212, 288}, t);
-  txtFormatY_ =
-      Make<QLineEdit>(frame1_, "txtFormatY", {4020, 828, 1212, 288}, t);
-  label5_ = Make<QLabel>(frame1_, "Label5", {5280, 480, 1095, 735}, t);
+      MakeAt<QCheckBox>(kForm1DesignPlaces, frame1_, "chkLogY", t, "log");
+  txtFormatX_ = MakeAt<QLineEdit>(kForm1DesignPlaces, frame1_, "txtFormatX", t);
+  txtFormatY_ = MakeAt<QLineEdit>(kForm1DesignPlaces, frame1_, "txtFormatY", t);
+  label5_ = MakeAt<QLabel>(kForm1DesignPlaces, frame1_, "Label5", t);
   label5_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label5_->setWordWrap(true);
   chkAchsenVerstecken_ =
-      Make<QCheckBox>(frame1_, "chkAchsenVerstecken", {2400, 1248, 2052, 372},
-                      t, "Achsen verstecken");
+      MakeAt<QCheckBox>(kForm1DesignPlaces, frame1_, "chkAchsenVerstecken", t,
+                        "Achsen verstecken");
   picAchsen_ =
-      Make<PictureButton>(frame1_, "PicAchsen", {4200, 1200, 375, 330}, t, "");
+      MakeAt<PictureButton>(kForm1DesignPlaces, frame1_, "PicAchsen", t, "");
   picHelp_ =
-      Make<PictureButton>(frame1_, "picHelp", {4680, 1200, 375, 330}, t, "");
-  picSEM_ =
-      Make<PictureButton>(frame1_, "picSEM", {5160, 1200, 375, 330}, t, "");
+      MakeAt<PictureButton>(kForm1DesignPlaces, frame1_, "picHelp", t, "");
+  picSEM_ = MakeAt<PictureButton>(kForm1DesignPlaces, frame1_, "picSEM", t, "");
   for (auto [button, drawing] : {std::pair{picAchsen_, Drawing::AchsenButton},
                                  std::pair{picHelp_, Drawing::HelpButton},
                                  std::pair{picSEM_, Drawing::SemButton}}) {
     button->setPixmap(
         RenderDrawing(drawing, button->size(), button->devicePixelRatioF()));
   }
-  frameSem_ = MakeFrame(frame1_, "frameSem", {6480, 480, 1575, 1455}, t);
+  frameSem_ = MakeFrame(frame1_, "frameSem",
+                        PlaceOf(kForm1DesignPlaces, "frameSem"), t);
   frameSem_->hide();
-  Make<QLabel>(frameSem_, "Label10", {120, 240, 1335, 495}, t,
-               "Kipp-Winkel Kompensation: AN")
+  MakeAt<QLabel>(kForm1DesignPlaces, frameSem_, "Label10", t,
+                 "Kipp-Winkel Kompensation: AN")
       ->setWordWrap(true);
-  Make<QLabel>(frameSem_, "Label12", {120, 720, 615, 195}, t, "Winkel");
-  txtWinkel_ = Make<QLineEdit>(frameSem_, "txtWinkel", {120, 960, 375, 285}, t);
-  Make<QLabel>(frameSem_, "Label11", {840, 720, 615, 195}, t, "Faktor:");
-  lblKomp_ = Make<QLabel>(frameSem_, "lblKomp", {825, 1020, 615, 195}, t);
-  lblCoords_ = Make<QLabel>(frame1_, "lblCoords", {120, 1680, 84, 240}, t);
+  MakeAt<QLabel>(kForm1DesignPlaces, frameSem_, "Label12", t, "Winkel");
+  txtWinkel_ = MakeAt<QLineEdit>(kForm1DesignPlaces, frameSem_, "txtWinkel", t);
+  MakeAt<QLabel>(kForm1DesignPlaces, frameSem_, "Label11", t, "Faktor:");
+  lblKomp_ = MakeAt<QLabel>(kForm1DesignPlaces, frameSem_, "lblKomp", t);
+  lblCoords_ = MakeAt<QLabel>(kForm1DesignPlaces, frame1_, "lblCoords", t);
   lblCoords_->hide();
   // Below the frame's visible height: never seen, but it holds the focus.
-  txtCoords_ = Make<QLineEdit>(frame1_, "txtCoords", {120, 2280, 150, 288}, t);
+  txtCoords_ = MakeAt<QLineEdit>(kForm1DesignPlaces, frame1_, "txtCoords", t);
 
   frame2_ = MakeFrame(client, "Frame2", s_.layout.frame2, t);
   cmdAdd_ =
-      Make<QPushButton>(frame2_, "cmdAdd", {120, 240, 612, 252}, t, "&Add");
+      MakeAt<QPushButton>(kForm1DesignPlaces, frame2_, "cmdAdd", t, "&Add");
   cmdCls_ =
-      Make<QPushButton>(frame2_, "cmdCls", {840, 252, 372, 252}, t, "cl&s");
+      MakeAt<QPushButton>(kForm1DesignPlaces, frame2_, "cmdCls", t, "cl&s");
   cmdCopy_ =
-      Make<QPushButton>(frame2_, "cmdCopy", {1320, 240, 492, 252}, t, "&copy");
+      MakeAt<QPushButton>(kForm1DesignPlaces, frame2_, "cmdCopy", t, "&copy");
   txtErg_ = Make<QPlainTextEdit>(frame2_, "txtErg", s_.layout.txtErg, t);
   txtErg_->setLineWrapMode(QPlainTextEdit::NoWrap);
   txtErg_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -145,34 +136,48 @@ void Form1::BuildMenus() {
     action->setShortcutContext(Qt::WindowShortcut);
     return action;
   };
+  Form1Menus& m = menus_;
 
-  QMenu* datei = addMenu("mnuDatei", "&Datei");
-  addItem(datei, "mnuSaveSettings", "&Speichern", QKeySequence("Ctrl+S"));
-  addItem(datei, "mnuLoadSettings", "&Laden", QKeySequence("Ctrl+O"));
-  addItem(datei, "mnuBildVonClipb", "Bild aus Zwischenableage laden");
+  m.mnuDatei = addMenu("mnuDatei", "&Datei");
+  m.mnuSaveSettings = addItem(m.mnuDatei, "mnuSaveSettings", "&Speichern",
+                              QKeySequence("Ctrl+S"));
+  m.mnuLoadSettings =
+      addItem(m.mnuDatei, "mnuLoadSettings", "&Laden", QKeySequence("Ctrl+O"));
+  m.mnuBildVonClipb =
+      addItem(m.mnuDatei, "mnuBildVonClipb", "Bild aus Zwischenableage laden");
 
-  QMenu* action = addMenu("mnuAction", "Achse&n");
-  addItem(action, "mnuSwapAchse", "&Aktiviere andere Achse",
-          QKeySequence(Qt::Key_F2));
-  addItem(action, "mnuCropAxes", "&Beide Achsen gleich lang",
-          QKeySequence(Qt::Key_F3));
+  m.mnuAction = addMenu("mnuAction", "Achse&n");
+  m.mnuSwapAchse = addItem(m.mnuAction, "mnuSwapAchse",
+                           "&Aktiviere andere Achse", QKeySequence(Qt::Key_F2));
+  m.mnuCropAxes =
+      addItem(m.mnuAction, "mnuCropAxes", "&Beide Achsen gleich lang",
+              QKeySequence(Qt::Key_F3));
 
-  QMenu* settings = addMenu("mnuSettings", "&Einstellungen");
-  mnuEinstellungen_ = addItem(settings, "mnuEinstellungen", "&Einstellungen",
-                              QKeySequence(Qt::Key_F4));
-  mnuEinstellungen_->setCheckable(true);
-  QAction* fileAssoc = addItem(settings, "mnuFileAssoc", "Dateien&dungen...",
-                               QKeySequence(Qt::Key_F5));
-  fileAssoc->setVisible(false);
-  fileAssoc->setEnabled(false);
+  m.mnuSettings = addMenu("mnuSettings", "&Einstellungen");
+  m.mnuEinstellungen = addItem(m.mnuSettings, "mnuEinstellungen",
+                               "&Einstellungen", QKeySequence(Qt::Key_F4));
+  m.mnuEinstellungen->setCheckable(true);
+  // Reached only by its shortcut once the association window exists.
+  m.mnuFileAssoc = addItem(m.mnuSettings, "mnuFileAssoc", "Dateien&dungen...",
+                           QKeySequence(Qt::Key_F5));
+  m.mnuFileAssoc->setVisible(false);
+  m.mnuFileAssoc->setEnabled(false);
 
-  QMenu* languages = addMenu("mnuLanguages", "Sprache");
-  addItem(languages, "mnuLanguage(0)", "Englisch")->setCheckable(true);
-  addItem(languages, "mnuLanguage(1)", "Deutsch")->setCheckable(true);
+  m.mnuLanguages = addMenu("mnuLanguages", "Sprache");
+  m.mnuLanguage[0] = addItem(m.mnuLanguages, "mnuLanguage(0)", "Englisch");
+  m.mnuLanguage[1] = addItem(m.mnuLanguages, "mnuLanguage(1)", "Deutsch");
+  for (QAction* language : m.mnuLanguage) language->setCheckable(true);
 
-  QMenu* info = addMenu("mnuInfo", "&?");
-  addItem(info, "mnuHelp", "Hilfe", QKeySequence(Qt::Key_F1));
-  addItem(info, "mnuAbout", "Ü&ber");
+  m.mnuInfo = addMenu("mnuInfo", "&?");
+  m.mnuHelp = addItem(m.mnuInfo, "mnuHelp", "Hilfe", QKeySequence(Qt::Key_F1));
+  m.mnuAbout = addItem(m.mnuInfo, "mnuAbout", "Ü&ber");
+
+  // Entries whose windows do not exist yet stay out of sight, and so do
+  // their shortcuts.
+  for (QMenu* unbuilt : {m.mnuLanguages, m.mnuInfo}) {
+    unbuilt->menuAction()->setVisible(false);
+  }
+  for (QAction* unbuilt : {m.mnuHelp, m.mnuAbout}) unbuilt->setVisible(false);
 }
 
 }  // namespace mnx

@@ -2,8 +2,6 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QPlainTextEdit>
 #include <QScreen>
 
 #include "app/screen_fit.h"
@@ -12,9 +10,6 @@
 #include "documents/project_io.h"
 #include "form1.h"
 #include "picture_view.h"
-#include "qt_platform.h"
-#include "settings_window.h"
-#include "text_sync.h"
 
 namespace mnx {
 
@@ -26,17 +21,13 @@ constexpr const char* kOpenFilter =
 }  // namespace
 
 void Form1::ConnectFileEvents() {
-  connect(findChild<QAction*>("mnuSaveSettings"), &QAction::triggered, this,
-          [this] {
-            SyncListFromWidget();
-            ProjektSpeichern(s_, *platform_);
-          });
-  connect(findChild<QAction*>("mnuLoadSettings"), &QAction::triggered, this,
-          [this] {
-            const QString path = QFileDialog::getOpenFileName(
-                this, QString(), QString(), ToQtFilter(kOpenFilter));
-            if (!path.isEmpty()) Open(path);
-          });
+  connect(menus_.mnuSaveSettings, &QAction::triggered, this,
+          [this] { ProjektSpeichern(s_, platform_); });
+  connect(menus_.mnuLoadSettings, &QAction::triggered, this, [this] {
+    const QString path = QFileDialog::getOpenFileName(
+        this, QString(), QString(), ToQtFilter(kOpenFilter));
+    if (!path.isEmpty()) Open(path);
+  });
   connect(imgBild_, &PictureView::fileDropped, this, [this](QString path) {
     s_.picture.lblpfad = path.toStdString();
     Open(path);
@@ -44,27 +35,20 @@ void Form1::ConnectFileEvents() {
 }
 
 void Form1::Open(const QString& path) {
-  SyncListFromWidget();
-  const std::string listBefore = s_.list.txtErg;
-  BildOderMNXLaden(s_, *platform_, path.toStdString());
+  BildOderMNXLaden(s_, platform_, path.toStdString());
   ApplyWindowGeometry();
-  SetTextIfChanged(lblpfad_, s_.picture.lblpfad);
-  // A picture alone leaves the list; rebuilding a long one would be wasted.
-  if (s_.list.txtErg != listBefore) ShowList();
-  ShowStatistics();
-  RefreshAll();
-  frmSettings_->Refresh();
+  Refresh();
 }
 
 void Form1::ApplyWindowGeometry() {
   switch (s_.window.windowState) {
-    case 1:
+    case WindowState::Minimised:
       showMinimized();
       return;
-    case 2:
+    case WindowState::Maximised:
       showMaximized();
       return;
-    default:
+    case WindowState::Normal:
       if (isMinimized() || isMaximized()) showNormal();
   }
   std::vector<Rect> screens;

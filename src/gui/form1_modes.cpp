@@ -5,17 +5,16 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "app/equal_scale.h"
+#include "app/form1_input.h"
 #include "axes/blink.h"
-#include "axes/equal_scale.h"
-#include "axes/palette.h"
 #include "bar_widget.h"
 #include "documents/picture_loading.h"
 #include "form1.h"
 #include "help_panel.h"
 #include "key_codes.h"
-#include "measure/two_click.h"
+#include "palette_colour.h"
 #include "picture_button.h"
-#include "qt_platform.h"
 #include "settings_window.h"
 #include "two_click_panel.h"
 
@@ -26,50 +25,46 @@ void Form1::ConnectModeEvents() {
   // would otherwise move the focus on.
   txtCoords_->installEventFilter(this);
   connect(timer1_, &QTimer::timeout, this, [this] {
-    BlinkStep(s_);
-    RefreshBarColours();
+    BlinkStep(s_.bars, s_.modes.blinkTakt, s_.verschiebeObjekt,
+              SettingNumber(s_.settings.achsenfarbe));
+    Refresh();
   });
   connect(chkAchsenVerstecken_, &QCheckBox::clicked, this, [this](bool on) {
     AchsenVerstecken(s_.bars, on ? 1 : 0);
-    RefreshBars();
+    Refresh();
   });
-  connect(picAchsen_, &PictureButton::clicked, this, [this] {
-    PicAchsen_Click(s_, s_.panels);
-    RefreshAll();
-  });
-  connect(frmAchsen_, &TwoClickPanel::closeClicked, this, [this] {
-    cmdAchsenClose_Click(s_, s_.panels);
-    RefreshAll();
-  });
-  connect(picHelp_, &PictureButton::clicked, this, [this] {
-    picHelp_Click(s_, s_.panels);
-    RefreshAll();
-  });
-  connect(frameHelp_, &HelpPanel::closeClicked, this, [this] {
-    cmdHelpClose_Click(s_, s_.panels);
-    RefreshAll();
-  });
-
-  const auto onMenu = [this](const char* name, auto handler) {
-    connect(findChild<QAction*>(name), &QAction::triggered, this, handler);
+  const auto onClick = [this](auto* control, auto signal, auto handler) {
+    connect(control, signal, this, [this, handler] {
+      handler(s_);
+      Refresh();
+    });
   };
-  onMenu("mnuSwapAchse", [this] { mnuSwapAchse(s_); });
-  onMenu("mnuCropAxes", [this] {
+  onClick(picAchsen_, &PictureButton::clicked, PicAchsen_Click);
+  onClick(frmAchsen_, &TwoClickPanel::closeClicked, cmdAchsenClose_Click);
+  onClick(picHelp_, &PictureButton::clicked, picHelp_Click);
+  onClick(frameHelp_, &HelpPanel::closeClicked, cmdHelpClose_Click);
+
+  connect(menus_.mnuSwapAchse, &QAction::triggered, this, [this] {
+    mnuSwapAchse(s_.verschiebeObjekt);
+    Refresh();
+  });
+  connect(menus_.mnuCropAxes, &QAction::triggered, this, [this] {
     mnuCropAxes_Click(s_);
-    RefreshAll();
-    frmSettings_->Refresh();
+    Refresh();
     FocusSettingsThickness();
   });
-  onMenu("mnuBildVonClipb", [this] { BildAusClipboardEinfügen(*platform_); });
-  connect(mnuEinstellungen_, &QAction::triggered, this,
+  connect(menus_.mnuBildVonClipb, &QAction::triggered, this, [this] {
+    BildAusClipboardEinfügen(platform_);
+    Refresh();
+  });
+  connect(menus_.mnuEinstellungen, &QAction::triggered, this,
           [this](bool checked) { frmSettings_->setVisible(checked); });
   connect(frmSettings_, &SettingsWindow::toggleRequested, this,
           &Form1::frmSettingsEinAus);
-  connect(frmSettings_, &SettingsWindow::stateChanged, this,
-          &Form1::RefreshAll);
+  connect(frmSettings_, &SettingsWindow::stateChanged, this, &Form1::Refresh);
 }
 
-void Form1::frmSettingsEinAus() { mnuEinstellungen_->trigger(); }
+void Form1::frmSettingsEinAus() { menus_.mnuEinstellungen->trigger(); }
 
 void Form1::FocusSettingsThickness() {
   if (!frmSettings_->isVisible()) return;
@@ -82,39 +77,21 @@ bool Form1::OnKeySinkKey(QKeyEvent* event) {
   const KeyAction action =
       TasteAufForm(VirtualKeyCode(*event), ModifierBits(*event));
   if (action.kind == KeyActionKind::None) return false;
-  RunKeyAction(action);
+  RunKeyAction(s_, platform_, action);
+  Refresh();
   return true;
 }
 
-void Form1::RunKeyAction(const KeyAction& action) {
-  if (!KeyActionAusführen(s_, s_.panels, *platform_, action)) {
-    if (action.kind == KeyActionKind::AddPoint) Add();
-    if (action.kind == KeyActionKind::PasteBitmap) {
-      BildAusClipboardEinfügen(*platform_);
-    }
-  }
-  RefreshAll();
-}
-
-void Form1::RefreshPanels() {
+void Form1::ShowPanels() {
   picAchsen_->SetBorder(s_.panels.picAchsenBorder);
   picHelp_->SetBorder(s_.panels.picHelpBorder);
   frmAchsen_->ShowClickPicture(s_.panels.imgKlickVisible[1] ? 1 : 0);
 }
 
-void Form1::RefreshBarColours() {
+void Form1::ShowBarColours() {
   for (int i = 0; i < 4; ++i) {
-    const Rgb c = PalettenFarbe(s_.bars.colour[i]);
-    bars_[i]->SetColour(QColor(c.red, c.green, c.blue));
+    bars_[i]->SetColour(PaletteColour(s_.bars.colour[i]));
   }
-}
-
-void Form1::RefreshAll() {
-  RefreshLayout();
-  RefreshBars();
-  RefreshBarColours();
-  RefreshPanels();
-  RefreshCalibration();
 }
 
 }  // namespace mnx

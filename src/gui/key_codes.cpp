@@ -2,43 +2,46 @@
 
 #include <QKeyEvent>
 
+#include "axes/key_table.h"
+
 namespace mnx {
 
 int VirtualKeyCode(const QKeyEvent& event) {
-  const int key = event.key();
-  switch (key) {
+  const int k = event.key();
+  switch (k) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-      return 9;
+      return key::kTab;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      return 13;
+      return key::kEnter;
     case Qt::Key_Left:
-      return 37;
+      return key::kLeft;
     case Qt::Key_Up:
-      return 38;
+      return key::kUp;
     case Qt::Key_Right:
-      return 39;
+      return key::kRight;
     case Qt::Key_Down:
-      return 40;
+      return key::kDown;
     case Qt::Key_Escape:
-      return 27;
+      return key::kEscape;
     default:
       break;
   }
-  if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 112 + (key - Qt::Key_F1);
+  if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return key::kF1 + (k - Qt::Key_F1);
   // Space, digits and letters share their codes with the toolkit's keys.
-  if (key == Qt::Key_Space || (key >= Qt::Key_0 && key <= Qt::Key_9) ||
-      (key >= Qt::Key_A && key <= Qt::Key_Z)) {
-    return key;
+  if (k == Qt::Key_Space || (k >= Qt::Key_0 && k <= Qt::Key_9) ||
+      (k >= Qt::Key_A && k <= Qt::Key_Z)) {
+    return k;
   }
   return 0;
 }
 
 int ModifierBits(const QKeyEvent& event) {
   const Qt::KeyboardModifiers m = event.modifiers();
-  return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
-         (m & Qt::AltModifier ? 4 : 0);
+  return (m & Qt::ShiftModifier ? modifier::kShift : 0) |
+         (m & Qt::ControlModifier ? modifier::kCtrl : 0) |
+         (m & Qt::AltModifier ? modifier::kAlt : 0);
 }
 
 }  // namespace mnx

@@ -12,7 +12,8 @@ PictureButton::PictureButton(const QString& name, QWidget* parent)
 }
 
 void PictureButton::SetBorder(bool on) {
-  setFrameStyle(on ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+  const int style = on ? QFrame::Box | QFrame::Plain : QFrame::NoFrame;
+  if (frameStyle() != style) setFrameStyle(style);
 }
 
 void PictureButton::mousePressEvent(QMouseEvent* event) {

@@ -52,7 +52,11 @@ void QtPlatform::ShowMessage(const std::string& text,
   box.exec();
 }
 
-void QtPlatform::ProcessEvents() { QApplication::processEvents(); }
+void QtPlatform::ProcessEvents() {
+  // Called in the middle of a load: paints and timers run, the user's input
+  // waits until the state is whole again.
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 std::optional<PixelSize> QtPlatform::LoadPicture(const std::string& path) {
   if (path.empty()) {
@@ -68,8 +72,16 @@ std::optional<PixelSize> QtPlatform::LoadPicture(const std::string& path) {
   return size;
 }
 
-QtPlatform::QtPlatform(PictureView* pictureView) : pictureView_(pictureView) {
-  ReadLocale();
+QtPlatform::QtPlatform() { ReadLocale(); }
+
+void QtPlatform::AttachTo(PictureView* pictureView) {
+  pictureView_ = pictureView;
+  pictureView->window()->installEventFilter(this);
+}
+
+bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::LocaleChange) ReadLocale();
+  return QObject::eventFilter(watched, event);
 }
 
 void QtPlatform::ReadLocale() {

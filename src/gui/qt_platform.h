@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+
 #include "platform.h"
 
 namespace mnx {
@@ -8,12 +10,15 @@ class PictureView;
 
 // The platform on Qt: the system clipboard, the screen pointer, message
 // boxes and the picture loader feeding the picture area.
-class QtPlatform : public Platform {
+class QtPlatform : public QObject, public Platform {
+  Q_OBJECT
  public:
-  explicit QtPlatform(PictureView* pictureView);
+  QtPlatform();
 
-  // Reads the regional decimal separator again (the locale changed).
-  void ReadLocale();
+  // Pictures loaded or pasted from now on go into pictureView; a locale
+  // change reported to its window reads the decimal separator again.
+  // Nothing loads a picture before this call.
+  void AttachTo(PictureView* pictureView);
 
   void SetClipboardText(const std::string& text) override;
   bool ClipboardHasBitmap() override;
@@ -27,8 +32,13 @@ class QtPlatform : public Platform {
   char DecimalSeparator() override;
   bool OpenDocument(const std::string& path) override;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
-  PictureView* pictureView_;
+  void ReadLocale();
+
+  PictureView* pictureView_ = nullptr;
   char decimalSeparator_ = '.';  // read once: it is asked on every move
 };
 

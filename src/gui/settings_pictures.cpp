@@ -7,16 +7,13 @@
 #include <cmath>
 #include <numbers>
 
-#include "axes/palette.h"
+#include "palette_colour.h"
 
 namespace mnx {
 
 namespace {
 
-QColor BarColour() {
-  const Rgb c = PalettenFarbe(12);
-  return QColor(c.red, c.green, c.blue);
-}
+QColor BarColour() { return PaletteColour(kBarRed); }
 
 // Pointer pictures are drawn on a grid of whole pixels: one grid unit is one
 // pixel at 96 DPI and a whole number of pixels on denser screens. The pen is
@@ -165,7 +162,7 @@ void ClickablePicture::paintEvent(QPaintEvent*) {
 }
 
 void ClickablePicture::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) emit clicked();
+  emit clicked(event->button());
 }
 
 }  // namespace mnx

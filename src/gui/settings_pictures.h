@@ -15,14 +15,15 @@ enum class SettingsPicture { Arrow, Crosshair, UpArrow, XGleichY, YGleichX };
 void PaintSettingsPicture(QPainter& painter, const QRect& area,
                           SettingsPicture picture);
 
-// A picture drawn at the widget's own size that reports a left click.
+// A picture drawn at the widget's own size that reports a press of any
+// button, as PictureButton does.
 class ClickablePicture : public QWidget {
   Q_OBJECT
  public:
   ClickablePicture(SettingsPicture picture, QWidget* parent);
 
  signals:
-  void clicked();
+  void clicked(Qt::MouseButton button);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -7,9 +7,10 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <type_traits>
 
-#include "axes/equal_scale.h"
-#include "axes/palette.h"
+#include "app/equal_scale.h"
+#include "palette_colour.h"
 #include "picture_button.h"
 #include "settings_pictures.h"
 #include "text_sync.h"
@@ -23,8 +24,7 @@ constexpr float kSampleTop = 432;
 constexpr float kSampleHeight = 216;
 
 void SetFill(QWidget* widget, int paletteIndex) {
-  const Rgb c = PalettenFarbe(paletteIndex);
-  const QColor colour(c.red, c.green, c.blue);
+  const QColor colour = PaletteColour(paletteIndex);
   if (widget->palette().color(QPalette::Window) == colour) return;
   QPalette palette = widget->palette();
   palette.setColor(QPalette::Window, colour);
@@ -65,42 +65,47 @@ void SettingsWindow::ConnectEvents() {
     connect(boxes_[i], &QLineEdit::textChanged, this,
             [this, box](const QString& text) { OnBoxChanged(box, text); });
   }
-  const auto onLeftClick = [this](PictureButton* control, auto handler, int i) {
-    connect(control, &PictureButton::clicked, this,
-            [this, handler, i](Qt::MouseButton button) {
-              if (button == Qt::LeftButton) Apply([&] { handler(s_, i); });
+  // Every picture control here answers the left button only.
+  const auto onLeftClick = [this](auto* control, auto handler) {
+    connect(control, &std::remove_reference_t<decltype(*control)>::clicked,
+            this, [this, handler](Qt::MouseButton button) {
+              if (button == Qt::LeftButton) handler();
             });
   };
   for (int i = 0; i < 5; ++i) {
-    onLeftClick(lblAchsenDicke_[i], lblAchsenDicke_Click, i);
-    onLeftClick(lblDummyAchsen_[i], lblAchsenDicke_Click, i);
+    const auto thickness = [this, i] {
+      Apply([&] { lblAchsenDicke_Click(s_, i); });
+    };
+    onLeftClick(lblAchsenDicke_[i], thickness);
+    onLeftClick(lblDummyAchsen_[i], thickness);
   }
   for (int i = 0; i < 16; ++i) {
-    onLeftClick(lblDummyFarben_[i], lblDummyFarben_Click, i);
+    onLeftClick(lblDummyFarben_[i],
+                [this, i] { Apply([&] { lblDummyFarben_Click(s_, i); }); });
   }
   static constexpr std::array<int, 3> kPointerIndex{0, 1, 9};
   for (int k = 0; k < 3; ++k) {
     const int i = kPointerIndex[k];
-    connect(picCursors_[k], &ClickablePicture::clicked, this,
-            [this, i] { Apply([&] { picCursors_Click(s_, i); }); });
-    connect(picCursorsAchsen_[k], &ClickablePicture::clicked, this,
-            [this, i] { Apply([&] { picCursorsAchsen_Click(s_, i); }); });
+    onLeftClick(picCursors_[k],
+                [this, i] { Apply([&] { picCursors_Click(s_, i); }); });
+    onLeftClick(picCursorsAchsen_[k],
+                [this, i] { Apply([&] { picCursorsAchsen_Click(s_, i); }); });
   }
   connect(cmdStandard_, &QPushButton::clicked, this,
           [this] { Apply([&] { cmdStandard_Click(s_); }); });
   connect(chkBildStretch_, &QCheckBox::toggled, this, [this](bool checked) {
-    Apply([&] { BildStreckenGeändert(s_, checked); });
+    Apply([&] { chkBildStretch_Click(s_, checked); });
   });
-  connect(imgXgleichY_, &ClickablePicture::clicked, this, [this] {
+  onLeftClick(imgXgleichY_, [this] {
     Apply([&] { CropXGleichY(s_); });
     FocusThicknessBox();
   });
-  connect(imgYgleichX_, &ClickablePicture::clicked, this, [this] {
+  onLeftClick(imgYgleichX_, [this] {
     Apply([&] { CropYGleichX(s_); });
     FocusThicknessBox();
   });
   connect(cmdAchsenHerstelen_, &QPushButton::clicked, this,
-          [this] { Apply([&] { AchsenStandardHerstellen(s_); }); });
+          [this] { Apply([&] { cmdAchsenHerstelen_Click(s_); }); });
   for (QWidget* child : findChildren<QWidget*>()) {
     child->installEventFilter(this);
   }
@@ -108,8 +113,8 @@ void SettingsWindow::ConnectEvents() {
 
 void SettingsWindow::OnBoxChanged(SettingBox box, const QString& text) {
   Apply([&] {
-    EinstellungGeändert(s_, box, text.toStdString(),
-                        platform_.DecimalSeparator());
+    SettingBoxChanged(s_, box, text.toStdString(),
+                      platform_.DecimalSeparator());
   });
 }
 

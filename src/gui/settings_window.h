@@ -4,7 +4,7 @@
 #include <array>
 
 #include "app/form1_state.h"
-#include "axes/settings_change.h"
+#include "app/settings_change.h"
 #include "platform.h"
 #include "twips.h"
 

@@ -5,22 +5,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "make_widget.h"
 #include "picture_button.h"
+#include "settings_design.h"
 #include "settings_pictures.h"
 #include "settings_window.h"
 
 namespace mnx {
 
 namespace {
-
-template <class W, class... Args>
-W* Make(QWidget* parent, const QString& name, const Rect& r, const Twips& twips,
-        Args&&... args) {
-  auto* widget = new W(std::forward<Args>(args)..., parent);
-  widget->setObjectName(name);
-  PlaceWidget(widget, r, twips);
-  return widget;
-}
 
 QString Indexed(const char* name, int i) {
   return QString("%1(%2)").arg(name).arg(i);
@@ -43,22 +36,22 @@ constexpr std::array<PointerPicture, 3> kPointerPictures{{
 
 void SettingsWindow::BuildControls() {
   const Twips& t = twips_;
-  auto* frame1 = Make<QGroupBox>(this, "Frame1", {240, 360, 7932, 2655}, t,
-                                 "Sonstige Einstellungen");
-  Make<QLabel>(frame1, "Label(2)", {252, 420, 1692, 252}, t, "Achsendicke");
-  Make<QLabel>(frame1, "Label(3)", {240, 768, 1692, 252}, t, "Achsenfarbe");
-  Make<QLabel>(frame1, "Label(0)", {240, 1116, 1812, 252}, t,
-               "Mauspointer Bild");
-  Make<QLabel>(frame1, "Label(4)", {240, 1920, 1815, 255}, t,
-               "Mauscursor Achsen:");
+  auto* frame1 = MakeAt<QGroupBox>(kSettingsDesignPlaces, this, "Frame1", t,
+                                   "Sonstige Einstellungen");
+  MakeAt<QLabel>(kSettingsDesignPlaces, frame1, "Label(2)", t, "Achsendicke");
+  MakeAt<QLabel>(kSettingsDesignPlaces, frame1, "Label(3)", t, "Achsenfarbe");
+  MakeAt<QLabel>(kSettingsDesignPlaces, frame1, "Label(0)", t,
+                 "Mauspointer Bild");
+  MakeAt<QLabel>(kSettingsDesignPlaces, frame1, "Label(4)", t,
+                 "Mauscursor Achsen:");
   boxes_[int(SettingBox::Achsendicke)] =
-      Make<QLineEdit>(frame1, "txtAchsendicke", {2040, 360, 1695, 285}, t);
+      MakeAt<QLineEdit>(kSettingsDesignPlaces, frame1, "txtAchsendicke", t);
   boxes_[int(SettingBox::Achsenfarbe)] =
-      Make<QLineEdit>(frame1, "txtAchsenfarbe", {2040, 720, 1695, 285}, t);
+      MakeAt<QLineEdit>(kSettingsDesignPlaces, frame1, "txtAchsenfarbe", t);
   boxes_[int(SettingBox::MausCursorBild)] =
-      Make<QLineEdit>(frame1, "txtMausCursorBild", {2040, 1080, 1695, 285}, t);
-  boxes_[int(SettingBox::MausCursorAchsen)] = Make<QLineEdit>(
-      frame1, "txtMausCursorAchsen", {2040, 1800, 1695, 285}, t);
+      MakeAt<QLineEdit>(kSettingsDesignPlaces, frame1, "txtMausCursorBild", t);
+  boxes_[int(SettingBox::MausCursorAchsen)] = MakeAt<QLineEdit>(
+      kSettingsDesignPlaces, frame1, "txtMausCursorAchsen", t);
 
   // The click boxes first, so the samples lie above them.
   static constexpr std::array<float, 5> kDummyLeft{3840, 4080, 4320, 4560,
@@ -91,35 +84,35 @@ void SettingsWindow::BuildControls() {
         Make<ClickablePicture>(frame1, Indexed("picCursorsAchsen", p.index),
                                {p.left, 1680, p.width, 495}, t, p.picture);
   }
-  cmdStandard_ = Make<QPushButton>(frame1, "cmdStandard",
-                                   {2040, 2280, 3135, 255}, t, "&Standard");
+  cmdStandard_ = MakeAt<QPushButton>(kSettingsDesignPlaces, frame1,
+                                     "cmdStandard", t, "&Standard");
 
-  auto* frame2 = Make<QGroupBox>(
-      this, "Frame2", {240, 3120, 7932, 4935}, t,
+  auto* frame2 = MakeAt<QGroupBox>(
+      kSettingsDesignPlaces, this, "Frame2", t,
       "Achsengrößen angleichen (falls nur eine Achse gegeben ist) im "
       "Programm: F3");
-  auto* note = Make<QLabel>(
-      frame2, "Label(6)", {1080, 360, 5532, 732}, t,
+  auto* note = MakeAt<QLabel>(
+      kSettingsDesignPlaces, frame2, "Label(6)", t,
       "Um diese Methode zu benutzen sollte das Bild in der originalgröße "
       "(gleiches X/Y Verhältnis) sein damit die Skalierung richtig "
       "funktioniert. Durch anklicken wird das Bild nicht mehr gestreckt!");
   note->setWordWrap(true);
   note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Make<QLabel>(frame2, "Label(5)", {4200, 1080, 2892, 372}, t,
-               "Maßstab yAchse = Maßstab xAchse");
-  Make<QLabel>(frame2, "Label(1)", {1080, 1200, 2895, 375}, t,
-               "Maßstab xAchse = Maßstab yAchse");
+  MakeAt<QLabel>(kSettingsDesignPlaces, frame2, "Label(5)", t,
+                 "Maßstab yAchse = Maßstab xAchse");
+  MakeAt<QLabel>(kSettingsDesignPlaces, frame2, "Label(1)", t,
+                 "Maßstab xAchse = Maßstab yAchse");
   imgXgleichY_ =
-      Make<ClickablePicture>(frame2, "ImgXgleichY", {1080, 1560, 2340, 2340}, t,
-                             SettingsPicture::XGleichY);
+      MakeAt<ClickablePicture>(kSettingsDesignPlaces, frame2, "ImgXgleichY", t,
+                               SettingsPicture::XGleichY);
   imgYgleichX_ =
-      Make<ClickablePicture>(frame2, "ImgYgleichX", {4440, 1560, 2325, 2340}, t,
-                             SettingsPicture::YGleichX);
-  chkBildStretch_ = Make<QCheckBox>(
-      frame2, "chkBildStretch", {240, 4080, 2055, 375}, t, "Bild strecken?");
+      MakeAt<ClickablePicture>(kSettingsDesignPlaces, frame2, "ImgYgleichX", t,
+                               SettingsPicture::YGleichX);
+  chkBildStretch_ = MakeAt<QCheckBox>(kSettingsDesignPlaces, frame2,
+                                      "chkBildStretch", t, "Bild strecken?");
   cmdAchsenHerstelen_ =
-      Make<QPushButton>(frame2, "cmdAchsenHerstelen", {240, 4560, 3135, 252}, t,
-                        "Achsen standard");
+      MakeAt<QPushButton>(kSettingsDesignPlaces, frame2, "cmdAchsenHerstelen",
+                          t, "Achsen standard");
 }
 
 }  // namespace mnx

@@ -37,8 +37,9 @@ TwoClickPanel::TwoClickPanel(const Twips& twips, QWidget* parent)
 }
 
 void TwoClickPanel::ShowClickPicture(int index) {
-  for (DrawingWidget* picture : imgKlick_) picture->hide();
-  if (index == 0 || index == 1) imgKlick_[index]->show();
+  for (int i = 0; i < int(imgKlick_.size()); ++i) {
+    imgKlick_[i]->setVisible(i == index);
+  }
 }
 
 }  // namespace mnx

@@ -9,18 +9,18 @@ namespace {
 
 Bars StartedBars() {
   Bars bars;
-  AchsenStartPlatzierung(bars, 2);
+  PlaceBarsAtStart(bars, 2);
   return bars;
 }
 
 TEST(BarStartup, DesignGeometryWithThicknessTwo) {
   Bars bars;
-  const StandardPositions positions = AchsenStartPlatzierung(bars, 2);
+  const StandardPositions positions = PlaceBarsAtStart(bars, 2);
   EXPECT_EQ(bars.xAchse, (Rect{734, 8160, 2160, 28}));
   EXPECT_EQ(bars.yAchse, (Rect{720, 6614, 28, 1560}));
   EXPECT_EQ(bars.xTick, (Rect{2880, 8055, 28, 210}));
   EXPECT_EQ(bars.yTick, (Rect{630, 6600, 180, 28}));
-  const ReferencePositions r = Referenzpositionen(bars);
+  const ReferencePositions r = ReferencePositionsOf(bars);
   EXPECT_EQ(r.xs, 734);
   EXPECT_EQ(r.xe, 2894);
   EXPECT_EQ(r.ys, 8174);
@@ -37,7 +37,7 @@ TEST(ReferencePositions, StartPositionsAreMirroredPastTheEdge) {
   Bars bars = StartedBars();
   bars.yAchse.left = -100;
   bars.xAchse.top = -300;
-  const ReferencePositions r = Referenzpositionen(bars);
+  const ReferencePositions r = ReferencePositionsOf(bars);
   EXPECT_EQ(r.xs, 86);   // |-100 + 14|
   EXPECT_EQ(r.ys, 286);  // |-300 + 14|
 }
@@ -66,7 +66,7 @@ TEST_P(BarMoves, ReleaseLeavesTheExpectedGeometry) {
   const MoveCase& c = GetParam();
   Bars bars = StartedBars();
   Drag(bars, c.bar, c.dx, c.dy);
-  const ReferencePositions r = Referenzpositionen(bars);
+  const ReferencePositions r = ReferencePositionsOf(bars);
   EXPECT_EQ(r.xs, c.expected.xs);
   EXPECT_EQ(r.xe, c.expected.xe);
   EXPECT_EQ(r.ys, c.expected.ys);

@@ -24,15 +24,20 @@ Form1State Started(ActiveObject active, const std::string& colour = "12") {
   return s;
 }
 
+void Step(Form1State& s) {
+  BlinkStep(s.bars, s.modes.blinkTakt, s.verschiebeObjekt,
+            SettingNumber(s.settings.achsenfarbe));
+}
+
 TEST(Blink, ActiveXAxisAlternatesStartingWithItsOwnColour) {
   Form1State s = Started(ActiveObject::XAchse);
 
-  BlinkStep(s);
+  Step(s);
   EXPECT_EQ(s.modes.blinkTakt, 1);
   EXPECT_EQ(s.bars.colour, (Colours{12, 12, 12, 12}));
-  BlinkStep(s);
+  Step(s);
   EXPECT_EQ(s.bars.colour, (Colours{2, 2, 12, 12}));
-  BlinkStep(s);
+  Step(s);
   EXPECT_EQ(s.bars.colour, (Colours{12, 12, 12, 12}));
 }
 
@@ -40,13 +45,13 @@ TEST(Blink, ActiveYAxisBlinksAloneAndKeepsAlternatingAcrossTheWrap) {
   Form1State s = Started(ActiveObject::YAchse);
   s.modes.blinkTakt = 998;
 
-  BlinkStep(s);
+  Step(s);
   EXPECT_EQ(s.modes.blinkTakt, 999);
   EXPECT_EQ(s.bars.colour, (Colours{12, 12, 12, 12}));
-  BlinkStep(s);
+  Step(s);
   EXPECT_EQ(s.modes.blinkTakt, 0);
   EXPECT_EQ(s.bars.colour, (Colours{12, 12, 2, 2}));
-  BlinkStep(s);
+  Step(s);
   EXPECT_EQ(s.modes.blinkTakt, 1);
   EXPECT_EQ(s.bars.colour, (Colours{12, 12, 12, 12}));
 }
@@ -56,7 +61,7 @@ TEST(Blink, AlternateColourComesFromTheAxisColour) {
                                    std::pair{"0", 5}, std::pair{"15", 5}}) {
     Form1State s = Started(ActiveObject::XAchse, colour);
     s.modes.blinkTakt = 1;
-    BlinkStep(s);
+    Step(s);
     const int c = std::stoi(colour);
     EXPECT_EQ(s.bars.colour, (Colours{alternate, alternate, c, c})) << colour;
   }
@@ -65,12 +70,12 @@ TEST(Blink, AlternateColourComesFromTheAxisColour) {
 TEST(Blink, NothingBlinksInPointerModeUntilF2) {
   Form1State s = Started(ActiveObject::Bild);
   for (int i = 0; i < 4; ++i) {
-    BlinkStep(s);
+    Step(s);
     EXPECT_EQ(s.bars.colour, (Colours{12, 12, 12, 12})) << i;
   }
-  mnuSwapAchse(s);
-  BlinkStep(s);
-  BlinkStep(s);
+  mnuSwapAchse(s.verschiebeObjekt);
+  Step(s);
+  Step(s);
   EXPECT_EQ(s.bars.colour, (Colours{2, 2, 12, 12}));
 }
 
@@ -89,8 +94,8 @@ TEST(AchsenVerstecken, HiddenActiveBarKeepsBlinking) {
   Form1State s = Started(ActiveObject::XAchse);
   AchsenVerstecken(s.bars, 1);
 
-  BlinkStep(s);
-  BlinkStep(s);
+  Step(s);
+  Step(s);
 
   EXPECT_EQ(s.bars.colour, (Colours{2, 2, 12, 12}));
   EXPECT_FALSE(s.bars.visible);

@@ -37,7 +37,7 @@ TEST_F(Conversion, DefaultCalibrationAtTheReferencePositions) {
 
 TEST_F(Conversion, LogarithmicXAxis) {
   s.calibration.endeX = "3";
-  LogXGeklickt(s.calibration, true);
+  chkLogX_Click(s.calibration, true);
   EXPECT_EQ(At(734, 8174), "1.00E+00\t0.00");
   EXPECT_EQ(At(2894, 8174), "1.00E+03\t0.00");
   EXPECT_EQ(At((734 + 2894) / 2.0, 8174), "3.16E+01\t0.00");
@@ -86,9 +86,9 @@ TEST(CalibrationTexts, CommasBecomePointsInAllSixBoxes) {
 TEST(CalibrationTexts, LogBoxesReplaceThePattern) {
   Calibration c;
   c.formatY = "0.000";
-  LogYGeklickt(c, true);
+  chkLogY_Click(c, true);
   EXPECT_EQ(c.formatY, "0.00E+00");
-  LogYGeklickt(c, false);
+  chkLogY_Click(c, false);
   EXPECT_EQ(c.formatY, "0.00");
   EXPECT_FALSE(c.logY);
   EXPECT_EQ(c.startY, "0");  // the values are not converted

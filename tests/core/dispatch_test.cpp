@@ -200,15 +200,16 @@ TEST(PictureLoading, UnreadablePictureKeepsItsSizeButTheWindowFollows) {
 }
 
 TEST(PictureLoading, MaximisedOrMinimisedWindowKeepsItsHeight) {
-  for (const int state : {1, 2}) {
+  for (const WindowState state :
+       {WindowState::Minimised, WindowState::Maximised}) {
     Form1State s;
     s.window.windowState = state;
     const float height = s.window.outer.height;
     FakePlatform platform;
     platform.pictures["/b/hoch.gif"] = {100, 5000};
     BildInImgBildEinfügen(s, platform, "/b/hoch.gif");
-    EXPECT_EQ(s.window.outer.height, height) << state;
-    EXPECT_EQ(s.picture.bildHöhePixel, 5000) << state;
+    EXPECT_EQ(s.window.outer.height, height) << int(state);
+    EXPECT_EQ(s.picture.bildHöhePixel, 5000) << int(state);
   }
 }
 

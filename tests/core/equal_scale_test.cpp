@@ -1,4 +1,4 @@
-#include "axes/equal_scale.h"
+#include "app/equal_scale.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ TEST_F(EqualScale, F3WithoutTheYAxisActiveGivesYTheXLength) {
     // The bar stands on the x bar and reaches down to its centre line.
     EXPECT_EQ(t.bars.yAchse.top, 6000) << int(active);
     EXPECT_EQ(t.bars.yAchse.height, 2160 + 14) << int(active);
-    const ReferencePositions r = Referenzpositionen(t.bars);
+    const ReferencePositions r = ReferencePositionsOf(t.bars);
     EXPECT_EQ(r.ye, 6000) << int(active);
     EXPECT_EQ(r.ys, 8160 + 14) << int(active);
     EXPECT_EQ(t.bars.xAchse, s.bars.xAchse) << int(active);
@@ -38,7 +38,7 @@ TEST_F(EqualScale, F3WithTheYAxisActiveGivesXTheYLength) {
   mnuCropAxes_Click(s);
 
   EXPECT_EQ(s.bars.xAchse.width, yBefore.height);
-  const ReferencePositions r = Referenzpositionen(s.bars);
+  const ReferencePositions r = ReferencePositionsOf(s.bars);
   EXPECT_EQ(r.xe, r.xs + yBefore.height);
   EXPECT_EQ(s.bars.yAchse, yBefore);
 }
@@ -71,7 +71,7 @@ TEST_F(EqualScale, StandardPositionsRestoreCornersAndKeepSizes) {
   }
   const Bars dragged = s.bars;
 
-  AchsenStandardHerstellen(s);
+  cmdAchsenHerstelen_Click(s);
   const Rect expectedCorners[] = {
       {734, 8160}, {2880, 8160 - 105}, {720, 6600 + 14}, {630, 6600}};
   for (int i = 0; i < 4; ++i) {

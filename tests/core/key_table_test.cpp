@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "app/form1_input.h"
 #include "app/form1_state.h"
 #include "fake_platform.h"
 
@@ -93,7 +94,6 @@ struct SwitchCase {
   int keyCode;
   int shift;
   ActiveObject before;
-  bool handledHere;
   ActiveObject after;
 };
 
@@ -103,12 +103,9 @@ TEST_P(KeyTableEffect, ChangesOnlyTheActiveObject) {
   const SwitchCase& c = GetParam();
   Form1State s = StartedWith(c.before);
   const Bars barsBefore = s.bars;
-  PanelIndicators panels;
   FakePlatform platform;
 
-  EXPECT_EQ(
-      KeyActionAusführen(s, panels, platform, TasteAufForm(c.keyCode, c.shift)),
-      c.handledHere);
+  RunKeyAction(s, platform, TasteAufForm(c.keyCode, c.shift));
   EXPECT_EQ(s.verschiebeObjekt, c.after);
   EXPECT_EQ(s.bars.xAchse, barsBefore.xAchse);
   EXPECT_EQ(s.bars.yAchse, barsBefore.yAchse);
@@ -117,21 +114,20 @@ TEST_P(KeyTableEffect, ChangesOnlyTheActiveObject) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyTableEffect,
-    testing::Values(
-        SwitchCase{"TabMakesYActiveAfterX", key::kTab, 0, ActiveObject::XAchse,
-                   true, ActiveObject::YAchse},
-        SwitchCase{"TabMakesXActiveAfterY", key::kTab, 0, ActiveObject::YAchse,
-                   true, ActiveObject::XAchse},
-        SwitchCase{"TabKeepsPointerMode", key::kTab, 0, ActiveObject::Bild,
-                   true, ActiveObject::Bild},
-        SwitchCase{"EnterIsLeftToTheWindow", key::kEnter, 0, ActiveObject::Bild,
-                   false, ActiveObject::Bild},
-        SwitchCase{"CtrlVIsLeftToTheWindow", key::kV, kCtrl,
-                   ActiveObject::XAchse, false, ActiveObject::XAchse},
-        SwitchCase{"ArrowWithAltMovesNothing", key::kRight, kAlt,
-                   ActiveObject::XAchse, true, ActiveObject::XAchse},
-        SwitchCase{"ArrowWithAltMovesNoPointer", key::kRight, kAlt,
-                   ActiveObject::Bild, true, ActiveObject::Bild}),
+    testing::Values(SwitchCase{"TabMakesYActiveAfterX", key::kTab, 0,
+                               ActiveObject::XAchse, ActiveObject::YAchse},
+                    SwitchCase{"TabMakesXActiveAfterY", key::kTab, 0,
+                               ActiveObject::YAchse, ActiveObject::XAchse},
+                    SwitchCase{"TabKeepsPointerMode", key::kTab, 0,
+                               ActiveObject::Bild, ActiveObject::Bild},
+                    SwitchCase{"EnterKeepsPointerMode", key::kEnter, 0,
+                               ActiveObject::Bild, ActiveObject::Bild},
+                    SwitchCase{"CtrlVKeepsTheActiveAxis", key::kV, kCtrl,
+                               ActiveObject::XAchse, ActiveObject::XAchse},
+                    SwitchCase{"ArrowWithAltMovesNothing", key::kRight, kAlt,
+                               ActiveObject::XAchse, ActiveObject::XAchse},
+                    SwitchCase{"ArrowWithAltMovesNoPointer", key::kRight, kAlt,
+                               ActiveObject::Bild, ActiveObject::Bild}),
     [](const testing::TestParamInfo<SwitchCase>& info) {
       return info.param.name;
     });
@@ -141,46 +137,68 @@ TEST(MnuSwapAchse, MakesXActiveUnlessItAlreadyIs) {
        {std::pair{ActiveObject::XAchse, ActiveObject::YAchse},
         std::pair{ActiveObject::YAchse, ActiveObject::XAchse},
         std::pair{ActiveObject::Bild, ActiveObject::XAchse}}) {
-    Form1State s = StartedWith(before);
-    mnuSwapAchse(s);
-    EXPECT_EQ(s.verschiebeObjekt, after) << static_cast<int>(before);
+    ActiveObject active = before;
+    mnuSwapAchse(active);
+    EXPECT_EQ(active, after) << static_cast<int>(before);
   }
 }
 
 TEST(KeyTablePanels, KeysAAndHActLikeTheirPanelButtons) {
   Form1State s = StartedWith(ActiveObject::XAchse);
-  PanelIndicators panels;
   FakePlatform platform;
 
-  KeyActionAusführen(s, panels, platform, TasteAufForm(key::kA, 0));
+  RunKeyAction(s, platform, TasteAufForm(key::kA, 0));
   EXPECT_EQ(s.modes.achsenDurchKlick, -1);
-  EXPECT_TRUE(panels.picAchsenBorder);
+  EXPECT_TRUE(s.panels.picAchsenBorder);
 
-  KeyActionAusführen(s, panels, platform, TasteAufForm(key::kH, 0));
+  RunKeyAction(s, platform, TasteAufForm(key::kH, 0));
   EXPECT_EQ(s.modes.helpModus, -1);
   EXPECT_EQ(s.modes.achsenDurchKlick, 0);
-  EXPECT_TRUE(panels.picHelpBorder);
+  EXPECT_TRUE(s.panels.picHelpBorder);
 
-  KeyActionAusführen(s, panels, platform, TasteAufForm(key::kH, 0));
+  RunKeyAction(s, platform, TasteAufForm(key::kH, 0));
   EXPECT_EQ(s.modes.helpModus, 0);
-  EXPECT_FALSE(panels.picHelpBorder);
+  EXPECT_FALSE(s.panels.picHelpBorder);
   EXPECT_EQ(s.verschiebeObjekt, ActiveObject::XAchse);
 }
 
 void Press(Form1State& s, Platform& platform, int keyCode, int shift) {
-  PanelIndicators panels;
-  KeyActionAusführen(s, panels, platform, TasteAufForm(keyCode, shift));
+  RunKeyAction(s, platform, TasteAufForm(keyCode, shift));
+}
+
+TEST(KeyTableList, SpaceAndEnterAppendThePointUnderThePointer) {
+  Form1State s = StartedWith(ActiveObject::Bild);
+  FakePlatform platform;
+  s.lblCoords = "10.00\t20.00";
+  Press(s, platform, key::kSpace, 0);
+  s.lblCoords = "30.00\t40.00";
+  Press(s, platform, key::kEnter, modifier::kShift);
+  EXPECT_EQ(s.list.txtErg, "10.00\t20.00\r\n30.00\t40.00\r\n");
+  EXPECT_EQ(s.list.txtAvg.rfind("x mean: 20.00", 0), 0u) << s.list.txtAvg;
+}
+
+TEST(KeyTablePaste, OnlyCtrlVPastesAndOnlyABitmap) {
+  Form1State s = StartedWith(ActiveObject::XAchse);
+  FakePlatform platform;
+  Press(s, platform, key::kV, modifier::kCtrl);
+  EXPECT_EQ(platform.pastedBitmaps, 0);
+  platform.clipboardHasBitmap = true;
+  Press(s, platform, key::kV, modifier::kCtrl | modifier::kShift);
+  EXPECT_EQ(platform.pastedBitmaps, 0);
+  Press(s, platform, key::kV, modifier::kCtrl);
+  EXPECT_EQ(platform.pastedBitmaps, 1);
+  EXPECT_EQ(s.picture.bildBreitePixel, 0);
 }
 
 TEST(ArrowKeys, RightMovesActiveXBarAndItsEndFollows) {
   Form1State s = StartedWith(ActiveObject::XAchse);
-  const ReferencePositions before = Referenzpositionen(s.bars);
+  const ReferencePositions before = ReferencePositionsOf(s.bars);
   const Bars barsBefore = s.bars;
   FakePlatform platform;
 
   Press(s, platform, key::kRight, 0);
 
-  const ReferencePositions after = Referenzpositionen(s.bars);
+  const ReferencePositions after = ReferencePositionsOf(s.bars);
   EXPECT_DOUBLE_EQ(after.xe, before.xe + 300);
   EXPECT_DOUBLE_EQ(after.xs, before.xs);
   EXPECT_FLOAT_EQ(s.bars.xTick.left, barsBefore.xTick.left + 300);
@@ -191,13 +209,13 @@ TEST(ArrowKeys, RightMovesActiveXBarAndItsEndFollows) {
 
 TEST(ArrowKeys, CtrlShiftUpMovesActiveYBarTenTwipsUp) {
   Form1State s = StartedWith(ActiveObject::YAchse);
-  const ReferencePositions before = Referenzpositionen(s.bars);
+  const ReferencePositions before = ReferencePositionsOf(s.bars);
   const Bars barsBefore = s.bars;
   FakePlatform platform;
 
   Press(s, platform, key::kUp, kCtrl | kShift);
 
-  const ReferencePositions after = Referenzpositionen(s.bars);
+  const ReferencePositions after = ReferencePositionsOf(s.bars);
   EXPECT_DOUBLE_EQ(after.ye, before.ye - 10);
   EXPECT_DOUBLE_EQ(after.ys, before.ys);
   EXPECT_FLOAT_EQ(s.bars.yTick.top, barsBefore.yTick.top - 10);
@@ -207,14 +225,14 @@ TEST(ArrowKeys, CtrlShiftUpMovesActiveYBarTenTwipsUp) {
 TEST(ArrowKeys, LeftAndDownMoveTheBarTheOtherWay) {
   Form1State s = StartedWith(ActiveObject::YAchse);
   const float left = s.bars.yAchse.left;
-  const ReferencePositions before = Referenzpositionen(s.bars);
+  const ReferencePositions before = ReferencePositionsOf(s.bars);
   FakePlatform platform;
 
   Press(s, platform, key::kLeft, kCtrl);
   Press(s, platform, key::kDown, kShift);
 
   EXPECT_FLOAT_EQ(s.bars.yAchse.left, left - 50);
-  EXPECT_DOUBLE_EQ(Referenzpositionen(s.bars).ye, before.ye + 100);
+  EXPECT_DOUBLE_EQ(ReferencePositionsOf(s.bars).ye, before.ye + 100);
 }
 
 TEST(ArrowKeys, MoveTheActiveBarWhileTheBarsAreHidden) {

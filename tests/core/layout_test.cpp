@@ -15,13 +15,13 @@ LayoutInput Window(double width, double height) {
 TEST(Layout, FirstLayoutKeepsThePictureWidth) {
   MainLayout l;
   Form_Resize(l, Window(12690, 9150));
-  EXPECT_EQ(l.frame2.left, 12690 - 2292 - 150);
-  EXPECT_EQ(l.frame2.height, 9150 - 120 - 800);
-  EXPECT_EQ(l.txtErg.height, 8230 - 800 - 732);
-  EXPECT_EQ(l.txtAvg.top, 600 + 6698 + 100);
-  EXPECT_EQ(l.frame1.width, 10248 - 250);
-  EXPECT_EQ(l.lblpfad.width, 9998 - 300);
-  EXPECT_EQ(l.imgBild, (Rect{120, 2280, 7575, 8230 - 2052 - 300}));
+  EXPECT_EQ(l.frame2.left, 10248);
+  EXPECT_EQ(l.frame2.height, 8230);
+  EXPECT_EQ(l.txtErg.height, 6698);
+  EXPECT_EQ(l.txtAvg.top, 7398);
+  EXPECT_EQ(l.frame1.width, 9998);
+  EXPECT_EQ(l.lblpfad.width, 9698);
+  EXPECT_EQ(l.imgBild, (Rect{120, 2280, 7575, 5878}));
   EXPECT_EQ(l.frmAchsen, (Rect{10248, 120, 2295, 8230}));
   EXPECT_EQ(l.frameHelp, (Rect{10248, 120, 2295, 8230}));
   EXPECT_FALSE(l.frmAchsenVisible);
@@ -31,10 +31,10 @@ TEST(Layout, FirstLayoutKeepsThePictureWidth) {
 TEST(Layout, NarrowWindowKeepsSizesThatWouldBeNegative) {
   MainLayout l;
   Form_Resize(l, Window(2000, 500));
-  EXPECT_EQ(l.frame2.left, 2000 - 2292 - 150);  // a place may be negative
-  EXPECT_EQ(l.frame2.height, 8892);             // 500 - 120 - 800 < 0
+  EXPECT_EQ(l.frame2.left, -442);    // a place may be negative
+  EXPECT_EQ(l.frame2.height, 8892);  // 500 - 120 - 800 < 0
   EXPECT_EQ(l.frame1.width, 7572);
-  EXPECT_EQ(l.lblpfad.width, 7572 - 300);
+  EXPECT_EQ(l.lblpfad.width, 7272);
   EXPECT_EQ(l.imgBild.width, 7575);
 }
 
@@ -44,9 +44,8 @@ TEST(Layout, TallPictureIsBoundedByTheListColumn) {
   in.bildBreitePixel = 100;
   in.bildHöhePixel = 1000;
   Form_Resize(l, in);
-  const double area = 8230 - 2052;
-  EXPECT_EQ(l.imgBild.height, area - 300);
-  EXPECT_FLOAT_EQ(l.imgBild.width, 100 * area / 1000);
+  EXPECT_EQ(l.imgBild.height, 5878);
+  EXPECT_FLOAT_EQ(l.imgBild.width, 617.8f);
 }
 
 TEST(Layout, WidePictureTakesTheFrameWidth) {
@@ -56,7 +55,7 @@ TEST(Layout, WidePictureTakesTheFrameWidth) {
   in.bildHöhePixel = 100;
   Form_Resize(l, in);
   EXPECT_EQ(l.imgBild.width, 9998);
-  EXPECT_FLOAT_EQ(l.imgBild.height, 100 * 9998.0f / 800);
+  EXPECT_FLOAT_EQ(l.imgBild.height, 1249.75f);
 }
 
 TEST(Layout, StretchedPictureFillsTheArea) {
@@ -66,8 +65,8 @@ TEST(Layout, StretchedPictureFillsTheArea) {
   in.bildHöhePixel = 600;
   in.bildStrecken = true;
   Form_Resize(l, in);
-  EXPECT_EQ(l.imgBild.height, 9150 - 2280 - 1000);
-  EXPECT_EQ(l.imgBild.width, 12690 - 120 - 500 - 2052);
+  EXPECT_EQ(l.imgBild.height, 5870);
+  EXPECT_EQ(l.imgBild.width, 10018);
 }
 
 TEST(Layout, PanelsFollowTheirFlags) {

@@ -80,7 +80,7 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 Form1State KnownState(const std::string& picturePath) {
   Form1State s;
   s.picture.lblpfad = picturePath;
-  s.window.windowState = 0;
+  s.window.windowState = WindowState::Normal;
   s.window.outer = {2370, 1440.5f, 12690, 9150};
   s.bars.xAchse = {-120.25f, 8160, 2820, 42};
   s.bars.xTick = {2880, 8070, 42, 210};
@@ -227,7 +227,7 @@ TEST(ProjectRoundTrip, LoadGivesBackWhatWasSaved) {
   EXPECT_EQ(loaded.platform.loadedPictures,
             std::vector<std::string>{saved.picture.lblpfad});
   EXPECT_EQ(s.picture.bildBreitePixel, 800);
-  EXPECT_EQ(s.window.windowState, 0);
+  EXPECT_EQ(s.window.windowState, WindowState::Normal);
   EXPECT_EQ(s.window.outer, saved.window.outer);
   EXPECT_EQ(s.bars.xAchse, saved.bars.xAchse);
   EXPECT_EQ(s.bars.xTick, saved.bars.xTick);
@@ -368,13 +368,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"MaximisedWindowTakesNoGeometry",
                    {{2, "Form1.WindowState:2"}},
                    [](const Form1State& s, const Form1State& fresh) {
-                     EXPECT_EQ(s.window.windowState, 2);
+                     EXPECT_EQ(s.window.windowState, WindowState::Maximised);
                      ExpectGeometryNotFromFile(s, fresh);
                    }},
         ReaderCase{"UnknownWindowStateIsSkipped",
                    {{2, "Form1.WindowState:7"}},
                    [](const Form1State& s, const Form1State&) {
-                     EXPECT_EQ(s.window.windowState, 0);
+                     EXPECT_EQ(s.window.windowState, WindowState::Normal);
                      EXPECT_EQ(s.window.outer.width, 12690);
                    }},
         ReaderCase{"StoredPatternWinsOverLogBox",

@@ -1,4 +1,4 @@
-#include "axes/settings_change.h"
+#include "app/settings_change.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ class SettingValidation : public testing::TestWithParam<ValidationCase> {};
 TEST_P(SettingValidation, EndsWithWholeNumberInRange) {
   const ValidationCase& c = GetParam();
   Form1State s;
-  EinstellungGeändert(s, c.box, c.text, c.decimalSeparator);
+  SettingBoxChanged(s, c.box, c.text, c.decimalSeparator);
   EXPECT_EQ(TextOf(s.settings, c.box), c.expected);
 }
 
@@ -94,14 +94,14 @@ void ExpectThinSides(const Bars& bars, float thin) {
 
 TEST(SettingChange, ThicknessOutOfRangeAppliesFallbackToAllBars) {
   Form1State s;
-  EinstellungGeändert(s, SettingBox::Achsendicke, "0", '.');
+  SettingBoxChanged(s, SettingBox::Achsendicke, "0", '.');
   EXPECT_EQ(s.settings.achsendicke, "3");
   ExpectThinSides(s.bars, 42);
 }
 
 TEST(SettingChange, ColourGoesToAllFourBars) {
   Form1State s;
-  EinstellungGeändert(s, SettingBox::Achsenfarbe, "", '.');
+  SettingBoxChanged(s, SettingBox::Achsenfarbe, "", '.');
   EXPECT_EQ(s.settings.achsenfarbe, "5");
   EXPECT_EQ(s.bars.colour, (std::array<int, 4>{5, 5, 5, 5}));
 }
@@ -109,10 +109,10 @@ TEST(SettingChange, ColourGoesToAllFourBars) {
 TEST(SettingChange, EqualTextRunsNothingButAnotherSpellingDoes) {
   Form1State s;
   s.bars.xAchse.height = 100;
-  EinstellungGeändert(s, SettingBox::Achsendicke, "2", '.');
+  SettingBoxChanged(s, SettingBox::Achsendicke, "2", '.');
   EXPECT_EQ(s.bars.xAchse.height, 100);
 
-  EinstellungGeändert(s, SettingBox::Achsendicke, "02", '.');
+  SettingBoxChanged(s, SettingBox::Achsendicke, "02", '.');
   EXPECT_EQ(s.settings.achsendicke, "2");
   ExpectThinSides(s.bars, 28);
 }
@@ -120,8 +120,8 @@ TEST(SettingChange, EqualTextRunsNothingButAnotherSpellingDoes) {
 TEST(SettingChange, PointerBoxesLeaveTheBarsAlone) {
   Form1State s;
   const Bars before = s.bars;
-  EinstellungGeändert(s, SettingBox::MausCursorBild, "7", '.');
-  EinstellungGeändert(s, SettingBox::MausCursorAchsen, "99", '.');
+  SettingBoxChanged(s, SettingBox::MausCursorBild, "7", '.');
+  SettingBoxChanged(s, SettingBox::MausCursorAchsen, "99", '.');
   EXPECT_EQ(s.settings.mausCursorBild, "7");
   EXPECT_EQ(s.settings.mausCursorAchsen, "5");
   EXPECT_EQ(s.bars.xAchse, before.xAchse);
@@ -130,14 +130,16 @@ TEST(SettingChange, PointerBoxesLeaveTheBarsAlone) {
 
 TEST(SettingSamples, ColourNineShowsLightBlueWithLightYellowHighlight) {
   Form1State s;
-  EinstellungGeändert(s, SettingBox::Achsenfarbe, "9", '.');
+  SettingBoxChanged(s, SettingBox::Achsenfarbe, "9", '.');
   EXPECT_EQ(s.bars.colour, (std::array<int, 4>{9, 9, 9, 9}));
 
   const SettingsSamples samples = Aktualisieren(s.settings);
   ASSERT_EQ(samples.hervorgehoben, 1);  // thickness 2
+  const std::array<ThicknessSample, 5> expected{
+      {{14, 9}, {28, 14}, {42, 9}, {56, 9}, {70, 9}}};
   for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(samples.dicke[i].width, 14.0f * (i + 1)) << i;
-    EXPECT_EQ(samples.dicke[i].colour, i == 1 ? 14 : 9) << i;
+    EXPECT_EQ(samples.dicke[i].width, expected[i].width) << i;
+    EXPECT_EQ(samples.dicke[i].colour, expected[i].colour) << i;
   }
   EXPECT_EQ(PalettenFarbe(9), (Rgb{0, 0, 255}));
   EXPECT_EQ(PalettenFarbe(14), (Rgb{255, 255, 0}));
@@ -145,7 +147,8 @@ TEST(SettingSamples, ColourNineShowsLightBlueWithLightYellowHighlight) {
 
 TEST(SettingSamples, SwatchesShowThePaletteInOrder) {
   const SettingsSamples samples = Aktualisieren(AppearanceSettings{});
-  for (int i = 0; i < 16; ++i) EXPECT_EQ(samples.farben[i], i);
+  EXPECT_EQ(samples.farben, (std::array<int, 16>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9,
+                                                 10, 11, 12, 13, 14, 15}));
   EXPECT_EQ(PalettenFarbe(7), (Rgb{192, 192, 192}));
   EXPECT_EQ(PalettenFarbe(8), (Rgb{128, 128, 128}));
 }
@@ -193,10 +196,10 @@ TEST(SettingClicks, IndexOutsideTheRangeFallsBack) {
 
 TEST(SettingStandard, KeepsTheCurrentThicknessAndResetsTheRest) {
   Form1State s;
-  EinstellungGeändert(s, SettingBox::Achsendicke, "4", '.');
-  EinstellungGeändert(s, SettingBox::Achsenfarbe, "1", '.');
-  EinstellungGeändert(s, SettingBox::MausCursorBild, "9", '.');
-  EinstellungGeändert(s, SettingBox::MausCursorAchsen, "9", '.');
+  SettingBoxChanged(s, SettingBox::Achsendicke, "4", '.');
+  SettingBoxChanged(s, SettingBox::Achsenfarbe, "1", '.');
+  SettingBoxChanged(s, SettingBox::MausCursorBild, "9", '.');
+  SettingBoxChanged(s, SettingBox::MausCursorAchsen, "9", '.');
 
   cmdStandard_Click(s);
   EXPECT_EQ(s.settings.achsendicke, "4");
@@ -232,7 +235,7 @@ TEST(BildStrecken, ChangedValueLaysTheWindowOut) {
   Form_Resize(expected);
   ASSERT_NE(s.layout.imgBild, expected.layout.imgBild);
 
-  BildStreckenGeändert(s, true);
+  chkBildStretch_Click(s, true);
   EXPECT_TRUE(s.settings.bildStrecken);
   EXPECT_EQ(s.layout.imgBild, expected.layout.imgBild);
 }
@@ -240,7 +243,7 @@ TEST(BildStrecken, ChangedValueLaysTheWindowOut) {
 TEST(BildStrecken, UnchangedValueLaysNothingOut) {
   Form1State s = WithWidePicture();
   s.layout.imgBild = Rect{1, 2, 3, 4};
-  BildStreckenGeändert(s, false);
+  chkBildStretch_Click(s, false);
   EXPECT_EQ(s.layout.imgBild, (Rect{1, 2, 3, 4}));
 }
 

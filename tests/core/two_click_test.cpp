@@ -1,12 +1,10 @@
-#include "measure/two_click.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "app/form1_state.h"
-#include "axes/blink.h"
+#include "app/panels.h"
 
 namespace mnx {
 namespace {
@@ -16,13 +14,12 @@ class TwoClick : public testing::Test {
  protected:
   void SetUp() override {
     Form_Load(s);
-    PicAchsen_Click(s, panels);
+    PicAchsen_Click(s);
     left = s.layout.imgBild.left;
     top = s.layout.imgBild.top;
   }
 
   Form1State s;
-  PanelIndicators panels;
   double left = 0;
   double top = 0;
 };
@@ -31,48 +28,48 @@ TEST_F(TwoClick, FirstClickPlacesYAxisAndXStart) {
   ASSERT_FLOAT_EQ(s.bars.yAchse.width, 28);
   const Rect xTick = s.bars.xTick;
 
-  EXPECT_TRUE(TwoClickPicturePress(s, panels, 600, 300));
+  EXPECT_TRUE(TwoClickPicturePress(s, 600, 300));
 
   EXPECT_FLOAT_EQ(s.bars.yAchse.left, left + 614);
   EXPECT_FLOAT_EQ(s.bars.yTick.top, top + 300);
   EXPECT_FLOAT_EQ(s.bars.yTick.left, left + 600 - 90 + 14);
   EXPECT_FLOAT_EQ(s.bars.xAchse.left, left + 600);
   EXPECT_EQ(s.bars.xTick, xTick);
-  const ReferencePositions r = Referenzpositionen(s.bars);
+  const ReferencePositions r = ReferencePositionsOf(s.bars);
   EXPECT_DOUBLE_EQ(r.xs, left + 628);
   EXPECT_DOUBLE_EQ(r.ye, top + 314);
 
   EXPECT_EQ(s.modes.achsenDurchKlick, -1);
   EXPECT_EQ(s.modes.achsenKlick, 1);
-  EXPECT_EQ(panels.imgKlickVisible, (std::array<bool, 2>{false, true}));
+  EXPECT_EQ(s.panels.imgKlickVisible, (std::array<bool, 2>{false, true}));
 }
 
 TEST_F(TwoClick, SecondClickPlacesXEndAndYStartAndEndsTheMode) {
-  TwoClickPicturePress(s, panels, 600, 300);
+  TwoClickPicturePress(s, 600, 300);
   const Rect yAchse = s.bars.yAchse;
 
-  EXPECT_TRUE(TwoClickPicturePress(s, panels, 900, 800));
+  EXPECT_TRUE(TwoClickPicturePress(s, 900, 800));
 
   EXPECT_FLOAT_EQ(s.bars.xTick.left, left + 900);
   EXPECT_FLOAT_EQ(s.bars.xAchse.top, top + 800);
   EXPECT_FLOAT_EQ(s.bars.xTick.top, top + 800 - 105);
   EXPECT_EQ(s.bars.yAchse, yAchse);
-  const ReferencePositions r = Referenzpositionen(s.bars);
+  const ReferencePositions r = ReferencePositionsOf(s.bars);
   EXPECT_DOUBLE_EQ(r.xe, left + 914);
   EXPECT_DOUBLE_EQ(r.ys, top + 814);
 
   EXPECT_EQ(s.modes.achsenDurchKlick, 0);
   EXPECT_EQ(s.modes.achsenKlick, 0);
-  EXPECT_FALSE(panels.picAchsenBorder);
+  EXPECT_FALSE(s.panels.picAchsenBorder);
   EXPECT_FALSE(s.layout.frmAchsenVisible);
-  EXPECT_EQ(panels.imgKlickVisible, (std::array<bool, 2>{true, false}));
+  EXPECT_EQ(s.panels.imgKlickVisible, (std::array<bool, 2>{true, false}));
 }
 
 TEST_F(TwoClick, PressWithTheModeOffIsLeftToThePointList) {
-  cmdAchsenClose_Click(s, panels);
+  cmdAchsenClose_Click(s);
   const Bars bars = s.bars;
 
-  EXPECT_FALSE(TwoClickPicturePress(s, panels, 600, 300));
+  EXPECT_FALSE(TwoClickPicturePress(s, 600, 300));
 
   EXPECT_EQ(s.modes.achsenKlick, 0);
   EXPECT_EQ(s.bars.yAchse, bars.yAchse);
@@ -80,15 +77,15 @@ TEST_F(TwoClick, PressWithTheModeOffIsLeftToThePointList) {
 }
 
 TEST_F(TwoClick, BrokenOffDefinitionContinuesWithTheSecondClick) {
-  TwoClickPicturePress(s, panels, 600, 300);
-  cmdAchsenClose_Click(s, panels);
+  TwoClickPicturePress(s, 600, 300);
+  cmdAchsenClose_Click(s);
   EXPECT_EQ(s.modes.achsenDurchKlick, 0);
-  EXPECT_EQ(panels.imgKlickVisible, (std::array<bool, 2>{false, true}));
+  EXPECT_EQ(s.panels.imgKlickVisible, (std::array<bool, 2>{false, true}));
 
-  PicAchsen_Click(s, panels);
-  EXPECT_EQ(panels.imgKlickVisible, (std::array<bool, 2>{false, true}));
+  PicAchsen_Click(s);
+  EXPECT_EQ(s.panels.imgKlickVisible, (std::array<bool, 2>{false, true}));
   const float yAchseLeft = s.bars.yAchse.left;
-  TwoClickPicturePress(s, panels, 900, 800);
+  TwoClickPicturePress(s, 900, 800);
 
   EXPECT_FLOAT_EQ(s.bars.xTick.left, left + 900);
   EXPECT_FLOAT_EQ(s.bars.yAchse.left, yAchseLeft);
@@ -97,11 +94,11 @@ TEST_F(TwoClick, BrokenOffDefinitionContinuesWithTheSecondClick) {
 
 TEST_F(TwoClick, CountAlternatesOverManyDefinitions) {
   for (int i = 0; i < 5; ++i) {
-    TwoClickPicturePress(s, panels, 600, 300);
+    TwoClickPicturePress(s, 600, 300);
     EXPECT_EQ(s.modes.achsenKlick, 1);
-    TwoClickPicturePress(s, panels, 900, 800);
+    TwoClickPicturePress(s, 900, 800);
     EXPECT_EQ(s.modes.achsenKlick, 0);
-    PicAchsen_Click(s, panels);
+    PicAchsen_Click(s);
   }
 }
 
@@ -124,23 +121,22 @@ TEST_P(PanelInterplay, ShowsAtMostOnePanelAndKeepsForeignBorders) {
   const PanelCase& c = GetParam();
   Form1State s;
   Form_Load(s);
-  PanelIndicators panels;
   for (Step step : c.steps) {
     switch (step) {
       case Step::PicAchsen:
-        PicAchsen_Click(s, panels);
+        PicAchsen_Click(s);
         break;
       case Step::AchsenClose:
-        cmdAchsenClose_Click(s, panels);
+        cmdAchsenClose_Click(s);
         break;
       case Step::PicHelp:
-        picHelp_Click(s, panels);
+        picHelp_Click(s);
         break;
       case Step::HelpClose:
-        cmdHelpClose_Click(s, panels);
+        cmdHelpClose_Click(s);
         break;
       case Step::Click:
-        TwoClickPicturePress(s, panels, 600, 300);
+        TwoClickPicturePress(s, 600, 300);
         break;
     }
   }
@@ -148,8 +144,8 @@ TEST_P(PanelInterplay, ShowsAtMostOnePanelAndKeepsForeignBorders) {
   EXPECT_EQ(s.modes.helpModus, c.helpOn ? -1 : 0);
   EXPECT_EQ(s.layout.frmAchsenVisible, c.twoClickOn);
   EXPECT_EQ(s.layout.frameHelpVisible, c.helpOn);
-  EXPECT_EQ(panels.picAchsenBorder, c.picAchsenBorder);
-  EXPECT_EQ(panels.picHelpBorder, c.picHelpBorder);
+  EXPECT_EQ(s.panels.picAchsenBorder, c.picAchsenBorder);
+  EXPECT_EQ(s.panels.picHelpBorder, c.picHelpBorder);
 }
 
 using S = Step;

@@ -6,8 +6,10 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QTest>
 
+#include "design_place.h"
 #include "twips.h"
 
 inline void AddDesignPlaceColumns() {
@@ -19,6 +21,20 @@ inline void AddDesignPlaceColumns() {
 inline void DesignPlaceRow(const char* name, QRect twips,
                            const QString& text = {}) {
   QTest::newRow(name) << QString(name) << twips << text;
+}
+
+// One row for each control of a window's design table, with its text from
+// texts where the row should check one.
+template <std::size_t N>
+void DesignTableRows(const std::array<mnx::DesignPlace, N>& table,
+                     const QMap<QString, QString>& texts) {
+  for (const mnx::DesignPlace& p : table) {
+    const QString name = QString::fromUtf8(p.name.data(), p.name.size());
+    const mnx::Rect& r = p.place;
+    QTest::newRow(qPrintable(name))
+        << name << QRect(int(r.left), int(r.top), int(r.width), int(r.height))
+        << texts.value(name);
+  }
 }
 
 // Compares the control named in the current data row of window; an empty

@@ -1,17 +1,13 @@
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QFile>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
+#include "fake_platform.h"
 #include "form1.h"
 #include "picture_view.h"
 #include "twips.h"
@@ -84,26 +80,24 @@ class DocumentsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { window_ = std::make_unique<Form1>(); }
+  void init() { window_ = std::make_unique<Form1>(platform_); }
   void cleanup() { window_.reset(); }
 
   void pictureSetsItsSizeAndTheWindow() {
     const QString path = dir_.filePath("kurve.png");
-    QImage picture(800, 600, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QVERIFY(picture.save(path));
+    platform_.pictures[path.toStdString()] = {800, 600};
     window_->Start(path);
     const Form1State& s = window_->state();
     QCOMPARE(s.picture.bildBreitePixel, 800);
     QCOMPARE(s.picture.bildHöhePixel, 600);
     QCOMPARE(window_->findChild<QLabel*>("lblpfad")->text(), path);
     // Before the layout the picture area took three quarters of its width
-    // (7575 twips) and the window grew to hold it and 500 twips more.
-    QVERIFY(qAbs(s.window.outer.height - (2280 + 7575 * 0.75 + 500)) <= 15);
+    // (7575 twips) and the window grew to hold it and 500 twips more: 8461.25
+    // twips, 564 whole pixels at 15 twips a pixel.
+    QCOMPARE(s.window.outer.height, 8460.0f);
     // The layout then fits the picture into the list column's height.
-    const double area = s.layout.frame2.height - 2052;
-    QCOMPARE(s.layout.imgBild.height, float(area - 300));
-    QCOMPARE(s.layout.imgBild.width, float(800 * area / 600));
+    QCOMPARE(s.layout.imgBild.height, 5188.0f);
+    QCOMPARE(qRound(s.layout.imgBild.width), 7317);
   }
 
   void projectOnTheCommandLineRestoresEverything() {
@@ -151,16 +145,13 @@ class DocumentsTest : public QObject {
     window_->Start(QString());
     auto* picture = window_->findChild<PictureView*>("imgBild");
     const QRect area = picture->geometry();
-    QApplication::clipboard()->setText("only text");
     QTest::keyClick(window_->findChild<QLineEdit*>("txtCoords"), Qt::Key_V,
                     Qt::ControlModifier);
-    QVERIFY(picture->picture().isNull());
-    QImage bitmap(40, 30, QImage::Format_RGB32);
-    bitmap.fill(Qt::green);
-    QApplication::clipboard()->setImage(bitmap);
+    QCOMPARE(platform_.pastedBitmaps, 0);
+    platform_.clipboardHasBitmap = true;
     QTest::keyClick(window_->findChild<QLineEdit*>("txtCoords"), Qt::Key_V,
                     Qt::ControlModifier);
-    QCOMPARE(picture->picture().size(), QSize(40, 30));
+    QCOMPARE(platform_.pastedBitmaps, 1);
     QCOMPARE(picture->geometry(), area);
     QCOMPARE(window_->state().picture.bildBreitePixel, 0);
   }
@@ -181,17 +172,17 @@ class DocumentsTest : public QObject {
   void maximisedWindowStaysMaximisedWhenAPictureOpens() {
     window_->Start(QString());
     window_->showMaximized();
-    QTRY_COMPARE(window_->state().window.windowState, 2);
+    QTRY_COMPARE(window_->state().window.windowState, WindowState::Maximised);
     const QString path = dir_.filePath("wide.png");
-    QImage(300, 100, QImage::Format_RGB32).save(path);
+    platform_.pictures[path.toStdString()] = {300, 100};
     window_->Open(path);
     QVERIFY(window_->isMaximized());
-    QCOMPARE(window_->state().window.windowState, 2);
+    QCOMPARE(window_->state().window.windowState, WindowState::Maximised);
   }
 
   void editedStatisticsAreSavedAsWritten() {
     const QString picture = dir_.filePath("notes.png");
-    QImage(8, 8, QImage::Format_RGB32).save(picture);
+    platform_.pictures[picture.toStdString()] = {8, 8};
     window_->Start(picture);
     auto* statistics = window_->findChild<QPlainTextEdit*>("txtAvg");
     statistics->setFocus();
@@ -205,20 +196,14 @@ class DocumentsTest : public QObject {
   void failedSaveKeepsTheOldFileAndSaysSo() {
     const QString picture = dir_.filePath("locked.png");
     const QString project = dir_.filePath("locked.mnx");
-    QImage(8, 8, QImage::Format_RGB32).save(picture);
+    platform_.pictures[picture.toStdString()] = {8, 8};
     window_->Start(picture);
     Write(project, "old work");
     QFile::setPermissions(project, QFileDevice::ReadOwner);
-    QString message;
-    QTimer::singleShot(0, this, [&message] {
-      if (auto* box =
-              qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        message = box->text();
-        box->accept();
-      }
-    });
     window_->findChild<QAction*>("mnuSaveSettings")->trigger();
-    QVERIFY(message.contains(project));
+    QCOMPARE(platform_.messages.size(), std::size_t(1));
+    QVERIFY(
+        QString::fromStdString(platform_.messages[0].text).contains(project));
     QFile file(project);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("old work"));
@@ -226,6 +211,7 @@ class DocumentsTest : public QObject {
 
  private:
   QTemporaryDir dir_;
+  FakePlatform platform_;
   std::unique_ptr<Form1> window_;
 };
 

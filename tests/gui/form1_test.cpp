@@ -3,12 +3,16 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include "design_places.h"
+#include "fake_platform.h"
+#include "form1_design.h"
 #include "twips.h"
 
 using namespace mnx;
@@ -18,38 +22,38 @@ class Form1Test : public QObject {
 
  private slots:
   void init() {
-    window_ = std::make_unique<Form1>();
+    window_ = std::make_unique<Form1>(platform_);
     window_->Start(QString());
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }
   void cleanup() { window_.reset(); }
 
   void controlsSitAtTheirDesignPlaces_data() {
+    // The program's own texts; the places come from the design table the
+    // window is built from, so this checks that nothing moves them.
+    const QMap<QString, QString> texts = {
+        {"Label1", "Start X"},
+        {"Label2", "Start Y"},
+        {"txtStartX", "0"},
+        {"txtStartY", "0"},
+        {"Label3", "Ende X"},
+        {"Label4", "Ende Y"},
+        {"txtEndeX", "100"},
+        {"txtEndeY", "80"},
+        {"chkLogX", "log"},
+        {"chkLogY", "log"},
+        {"txtFormatX", "0.00"},
+        {"txtFormatY", "0.00"},
+        {"Label5", "Format\nzB: 0.00 oder 0.00e+0"},
+        {"chkAchsenVerstecken", "Achsen verstecken"},
+        {"Label10", "Kipp-Winkel Kompensation: AN"},
+        {"Label12", "Winkel"},
+        {"Label11", "Faktor:"},
+        {"cmdAdd", "&Add"},
+        {"cmdCls", "cl&s"},
+        {"cmdCopy", "&copy"}};
     AddDesignPlaceColumns();
-    DesignPlaceRow("Label1", {120, 516, 492, 252}, "Start X");
-    DesignPlaceRow("Label2", {120, 876, 492, 252}, "Start Y");
-    DesignPlaceRow("txtStartX", {720, 480, 852, 288}, "0");
-    DesignPlaceRow("txtStartY", {720, 840, 852, 288}, "0");
-    DesignPlaceRow("Label3", {1692, 516, 732, 252}, "Ende X");
-    DesignPlaceRow("Label4", {1692, 876, 852, 252}, "Ende Y");
-    DesignPlaceRow("txtEndeX", {2400, 480, 852, 288}, "100");
-    DesignPlaceRow("txtEndeY", {2400, 840, 852, 288}, "80");
-    DesignPlaceRow("chkLogX", {3360, 528, 612, 252}, "log");
-    DesignPlaceRow("chkLogY", {3360, 852, 612, 252}, "log");
-    DesignPlaceRow("txtFormatX", {4020, 516, 1212, 288}, "0.00");
-    DesignPlaceRow("txtFormatY", {4020, 828, 1212, 288}, "0.00");
-    DesignPlaceRow("Label5", {5280, 480, 1095, 735},
-                   "Format\nzB: 0.00 oder 0.00e+0");
-    DesignPlaceRow("chkAchsenVerstecken", {2400, 1248, 2052, 372},
-                   "Achsen verstecken");
-    DesignPlaceRow("PicAchsen", {4200, 1200, 375, 330});
-    DesignPlaceRow("picHelp", {4680, 1200, 375, 330});
-    DesignPlaceRow("picSEM", {5160, 1200, 375, 330});
-    DesignPlaceRow("frameSem", {6480, 480, 1575, 1455});
-    DesignPlaceRow("txtCoords", {120, 2280, 150, 288});
-    DesignPlaceRow("cmdAdd", {120, 240, 612, 252}, "&Add");
-    DesignPlaceRow("cmdCls", {840, 252, 372, 252}, "cl&s");
-    DesignPlaceRow("cmdCopy", {1320, 240, 492, 252}, "&copy");
+    DesignTableRows(kForm1DesignPlaces, texts);
   }
 
   void controlsSitAtTheirDesignPlaces() { VerifyDesignPlace(*window_); }
@@ -76,7 +80,15 @@ class Form1Test : public QObject {
       QVERIFY2(action != nullptr, qPrintable(name));
       QCOMPARE(action->shortcut(), keys);
     }
-    QVERIFY(!window_->findChild<QAction*>("mnuFileAssoc")->isVisible());
+    // Entries whose windows are not there yet stay hidden, shortcuts too.
+    for (const char* hidden : {"mnuFileAssoc", "mnuHelp", "mnuAbout"}) {
+      QVERIFY2(!window_->findChild<QAction*>(hidden)->isVisible(), hidden);
+    }
+    for (const char* hidden : {"mnuLanguages", "mnuInfo"}) {
+      QVERIFY2(!window_->findChild<QMenu*>(hidden)->menuAction()->isVisible(),
+               hidden);
+    }
+    QVERIFY(window_->findChild<QMenu*>("mnuDatei")->menuAction()->isVisible());
   }
 
   void barsTakeTheirStartupPlaces() {
@@ -114,6 +126,7 @@ class Form1Test : public QObject {
   }
 
  private:
+  FakePlatform platform_;
   std::unique_ptr<Form1> window_;
 };
 

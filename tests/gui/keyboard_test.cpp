@@ -1,7 +1,9 @@
 #include <QAction>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
+#include "fake_platform.h"
 #include "form1.h"
 #include "picture_button.h"
 
@@ -12,7 +14,7 @@ class KeyboardTest : public QObject {
 
  private slots:
   void init() {
-    window_ = std::make_unique<Form1>();
+    window_ = std::make_unique<Form1>(platform_);
     window_->Start(QString());
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     window_->activateWindow();
@@ -28,6 +30,18 @@ class KeyboardTest : public QObject {
     QVERIFY(sink_->hasFocus());
     QTest::keyClick(sink_, Qt::Key_Tab);
     QCOMPARE(window_->state().verschiebeObjekt, ActiveObject::XAchse);
+  }
+
+  void spaceAndEnterAppendThePointToTheListBox() {
+    auto* list = window_->findChild<QPlainTextEdit*>("txtErg");
+    list->setPlainText("typed\n");
+    window_->state().lblCoords = "1.00\t2.00";
+    QTest::keyClick(sink_, Qt::Key_Space);
+    QTest::keyClick(sink_, Qt::Key_Return);
+    QCOMPARE(list->toPlainText(), QString("typed\n1.00\t2.00\n1.00\t2.00\n"));
+    QCOMPARE(window_->state().list.txtErg,
+             std::string("typed\r\n1.00\t2.00\r\n1.00\t2.00\r\n"));
+    QVERIFY(sink_->hasFocus());
   }
 
   void arrowKeysMoveTheActiveBar() {
@@ -77,6 +91,7 @@ class KeyboardTest : public QObject {
   }
 
  private:
+  FakePlatform platform_;
   std::unique_ptr<Form1> window_;
   QLineEdit* sink_ = nullptr;
 };

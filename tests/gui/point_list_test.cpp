@@ -1,10 +1,10 @@
 #include <QApplication>
-#include <QClipboard>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include "fake_platform.h"
 #include "form1.h"
 #include "twips.h"
 
@@ -15,7 +15,7 @@ class PointListTest : public QObject {
 
  private slots:
   void init() {
-    window_ = std::make_unique<Form1>();
+    window_ = std::make_unique<Form1>(platform_);
     window_->Start(QString());
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     picture_ = window_->findChild<QWidget*>("imgBild");
@@ -51,11 +51,10 @@ class PointListTest : public QObject {
   void copyPutsExactlyTheListOnTheClipboard() {
     list_->setPlainText("1.00\t2.00\n3.00\t4.00");  // edited by hand
     window_->findChild<QPushButton*>("cmdCopy")->click();
-    QCOMPARE(QApplication::clipboard()->text(),
-             QString("1.00\t2.00\r\n3.00\t4.00"));
+    QCOMPARE(platform_.clipboardText, std::string("1.00\t2.00\r\n3.00\t4.00"));
     window_->findChild<QPushButton*>("cmdCls")->click();
     window_->findChild<QPushButton*>("cmdCopy")->click();
-    QCOMPARE(QApplication::clipboard()->text(), QString());
+    QCOMPARE(platform_.clipboardText, std::string());
   }
 
   void draggingABarMovesItAndItsReleaseRefits() {
@@ -77,6 +76,7 @@ class PointListTest : public QObject {
   }
 
  private:
+  FakePlatform platform_;
   std::unique_ptr<Form1> window_;
   QWidget* picture_ = nullptr;
   QPlainTextEdit* list_ = nullptr;

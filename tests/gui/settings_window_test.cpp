@@ -4,35 +4,20 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "axes/palette.h"
 #include "design_places.h"
+#include "fake_platform.h"
+#include "settings_design.h"
 #include "twips.h"
 
 using namespace mnx;
 
 namespace {
-
-// Only the decimal separator is read by this window.
-class TestPlatform : public Platform {
- public:
-  void SetClipboardText(const std::string&) override {}
-  bool ClipboardHasBitmap() override { return false; }
-  void PasteClipboardBitmap() override {}
-  PixelPoint CursorPos() override { return {}; }
-  void SetCursorPos(PixelPoint) override {}
-  void ShowMessage(const std::string&, const std::string&,
-                   MessageIcon) override {}
-  void ProcessEvents() override {}
-  std::optional<PixelSize> LoadPicture(const std::string&) override {
-    return std::nullopt;
-  }
-  char DecimalSeparator() override { return ','; }
-  bool OpenDocument(const std::string&) override { return false; }
-};
 
 QColor Fill(const QWidget* widget) {
   return widget->palette().color(QPalette::Window);
@@ -50,6 +35,7 @@ class SettingsWindowTest : public QObject {
 
  private slots:
   void init() {
+    platform_.decimalSeparator = ',';
     state_ = std::make_unique<Form1State>();
     window_ = std::make_unique<SettingsWindow>(*state_, platform_);
   }
@@ -71,39 +57,37 @@ class SettingsWindowTest : public QObject {
   }
 
   void controlsSitAtTheirDesignPlaces_data() {
+    // The window's own texts; the fixed places come from the design table the
+    // window is built from, so this checks that nothing moves them.
+    const QMap<QString, QString> texts = {
+        {"Frame1", "Sonstige Einstellungen"},
+        {"Label(2)", "Achsendicke"},
+        {"txtAchsendicke", "2"},
+        {"Label(3)", "Achsenfarbe"},
+        {"txtAchsenfarbe", "12"},
+        {"Label(0)", "Mauspointer Bild"},
+        {"txtMausCursorBild", "2"},
+        {"Label(4)", "Mauscursor Achsen:"},
+        {"txtMausCursorAchsen", "5"},
+        {"cmdStandard", "&Standard"},
+        {"Frame2",
+         "Achsengrößen angleichen (falls nur eine Achse gegeben ist) im "
+         "Programm: F3"},
+        {"Label(5)", "Maßstab yAchse = Maßstab xAchse"},
+        {"Label(1)", "Maßstab xAchse = Maßstab yAchse"},
+        {"chkBildStretch", "Bild strecken?"},
+        {"cmdAchsenHerstelen", "Achsen standard"}};
     AddDesignPlaceColumns();
-    DesignPlaceRow("Frame1", {240, 360, 7932, 2655}, "Sonstige Einstellungen");
-    DesignPlaceRow("Label(2)", {252, 420, 1692, 252}, "Achsendicke");
-    DesignPlaceRow("txtAchsendicke", {2040, 360, 1695, 285}, "2");
+    DesignTableRows(kSettingsDesignPlaces, texts);
+    // The rows of samples, swatches and pointer pictures.
     DesignPlaceRow("lblDummyAchsen(4)", {4800, 360, 252, 372});
     DesignPlaceRow("lblAchsenDicke(0)", {3960, 432, 14, 216});
     DesignPlaceRow("lblAchsenDicke(4)", {4896, 432, 70, 216});
-    DesignPlaceRow("Label(3)", {240, 768, 1692, 252}, "Achsenfarbe");
-    DesignPlaceRow("txtAchsenfarbe", {2040, 720, 1695, 285}, "12");
     DesignPlaceRow("lblDummyFarben(0)", {3840, 720, 252, 372});
     DesignPlaceRow("lblDummyFarben(15)", {7440, 720, 252, 372});
-    DesignPlaceRow("Label(0)", {240, 1116, 1812, 252}, "Mauspointer Bild");
-    DesignPlaceRow("txtMausCursorBild", {2040, 1080, 1695, 285}, "2");
     DesignPlaceRow("picCursors(0)", {3840, 1080, 375, 495});
     DesignPlaceRow("picCursors(9)", {4680, 1080, 495, 495});
-    DesignPlaceRow("Label(4)", {240, 1920, 1815, 255}, "Mauscursor Achsen:");
-    DesignPlaceRow("txtMausCursorAchsen", {2040, 1800, 1695, 285}, "5");
     DesignPlaceRow("picCursorsAchsen(1)", {4200, 1680, 495, 495});
-    DesignPlaceRow("cmdStandard", {2040, 2280, 3135, 255}, "&Standard");
-    DesignPlaceRow(
-        "Frame2", {240, 3120, 7932, 4935},
-        "Achsengrößen angleichen (falls nur eine Achse gegeben ist) im "
-        "Programm: F3");
-    DesignPlaceRow("Label(6)", {1080, 360, 5532, 732});
-    DesignPlaceRow("Label(5)", {4200, 1080, 2892, 372},
-                   "Maßstab yAchse = Maßstab xAchse");
-    DesignPlaceRow("Label(1)", {1080, 1200, 2895, 375},
-                   "Maßstab xAchse = Maßstab yAchse");
-    DesignPlaceRow("ImgXgleichY", {1080, 1560, 2340, 2340});
-    DesignPlaceRow("ImgYgleichX", {4440, 1560, 2325, 2340});
-    DesignPlaceRow("chkBildStretch", {240, 4080, 2055, 375}, "Bild strecken?");
-    DesignPlaceRow("cmdAchsenHerstelen", {240, 4560, 3135, 252},
-                   "Achsen standard");
   }
 
   void controlsSitAtTheirDesignPlaces() { VerifyDesignPlace(*window_); }
@@ -189,7 +173,7 @@ class SettingsWindowTest : public QObject {
     return window_->findChild<QLineEdit*>(name);
   }
 
-  TestPlatform platform_;
+  FakePlatform platform_;
   std::unique_ptr<Form1State> state_;
   std::unique_ptr<SettingsWindow> window_;
 };

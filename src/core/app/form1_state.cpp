@@ -16,16 +16,8 @@ void Form_Resize(Form1State& s) {
 
 void Form_Load(Form1State& s) {
   s.achsenStandardPositionen =
-      AchsenStartPlatzierung(s.bars, SettingNumber(s.settings.achsendicke));
+      PlaceBarsAtStart(s.bars, SettingNumber(s.settings.achsendicke));
   s.verschiebeObjekt = ActiveObject::XAchse;
-}
-
-bool BildMausBewegung(Form1State& s, float x, float y, char decimalSeparator) {
-  const bool textsChanged = KommaDurchPunktErsetzenTXTboxes(s.calibration);
-  AchsenLängenAnpassen(s.bars);
-  s.lblCoords = KoordinatenBerechnen(s.calibration, s.bars, s.layout.imgBild, x,
-                                     y, decimalSeparator);
-  return textsChanged;
 }
 
 }  // namespace mnx

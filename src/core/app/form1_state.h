@@ -4,20 +4,22 @@
 #include <string>
 
 #include "app/layout.h"
+#include "app/panels.h"
 #include "axes/appearance_settings.h"
 #include "axes/bar_drag.h"
 #include "axes/bars.h"
 #include "measure/calibration.h"
 #include "measure/point_list.h"
-#include "measure/two_click.h"
 
 namespace mnx {
 
-// The main window's outer place on the screen, twips, and its state
-// (0 normal, 1 minimised, 2 maximised).
+// The main window's state; the numbers are those of the project file.
+enum class WindowState { Normal = 0, Minimised = 1, Maximised = 2 };
+
+// The main window's outer place on the screen, twips, and its state.
 struct WindowGeometry {
   Rect outer{2370, 1440, 12690, 9150};
-  int windowState = 0;
+  WindowState windowState = WindowState::Normal;
 };
 
 // The mode flags of the main window: 16-bit 0 (off) or -1 (on).
@@ -59,9 +61,5 @@ void Form_Resize(Form1State& s);
 
 // The start-up steps that shape the state: the bars' placement.
 void Form_Load(Form1State& s);
-
-// A mouse move over the picture at (x, y) twips from its top-left corner.
-// Returns true when it changed a calibration text (a comma became a point).
-bool BildMausBewegung(Form1State& s, float x, float y, char decimalSeparator);
 
 }  // namespace mnx

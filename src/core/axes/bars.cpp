@@ -6,8 +6,6 @@ namespace mnx {
 
 namespace {
 
-constexpr double kTwipsPerThickness = 14;
-
 std::int16_t ToInt16(double v) {
   const double r = RoundTwips(v);
   if (!(r >= INT16_MIN && r <= INT16_MAX)) return 0;
@@ -34,7 +32,7 @@ const Rect& Bars::operator[](BarId id) const {
   return const_cast<Bars&>(*this)[id];
 }
 
-ReferencePositions Referenzpositionen(const Bars& bars) {
+ReferencePositions ReferencePositionsOf(const Bars& bars) {
   ReferencePositions r;
   r.xs = std::fabs(bars.yAchse.left + HalfRounded(bars.yAchse.width));
   r.xe = bars.xTick.left + HalfRounded(bars.xTick.width);
@@ -43,7 +41,7 @@ ReferencePositions Referenzpositionen(const Bars& bars) {
   return r;
 }
 
-void AchsenDickeSetzen(Bars& bars, double thickness) {
+void SetBarThickness(Bars& bars, double thickness) {
   const double thin = thickness * kTwipsPerThickness;
   SetSize(bars.xAchse.height, thin);
   SetSize(bars.yAchse.width, thin);
@@ -52,7 +50,7 @@ void AchsenDickeSetzen(Bars& bars, double thickness) {
 }
 
 void AchsenLängenAnpassen(Bars& bars) {
-  const ReferencePositions r = Referenzpositionen(bars);
+  const ReferencePositions r = ReferencePositionsOf(bars);
   Rect& x = bars.xAchse;
   const double xLength = r.xe - r.xs;
   SetSize(x.width, xLength);  // a negative length keeps the old one
@@ -82,8 +80,8 @@ void BewegeTick(Bars& bars, std::string_view tick) {
   AchsenLängenAnpassen(bars);
 }
 
-StandardPositions AchsenStartPlatzierung(Bars& bars, double thickness) {
-  AchsenDickeSetzen(bars, thickness);
+StandardPositions PlaceBarsAtStart(Bars& bars, double thickness) {
+  SetBarThickness(bars, thickness);
   SetPosition(bars.yTick.left,
               double(bars.yAchse.left) - HalfRounded(bars.yTick.width));
   SetPosition(bars.xTick.top,

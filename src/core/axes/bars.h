@@ -8,6 +8,9 @@
 
 namespace mnx {
 
+// Twips of a bar's thin side per step of the thickness setting.
+constexpr float kTwipsPerThickness = 14;
+
 enum class BarId { XAchse, XTick, YAchse, YTick };
 
 // The four calibration bars in the main window's client twips, at their
@@ -31,7 +34,7 @@ struct ReferencePositions {
   double ys = 0;  // y start: centre row of the x axis bar, mirrored positive
   double ye = 0;  // y end: centre row of the y marker
 };
-ReferencePositions Referenzpositionen(const Bars& bars);
+ReferencePositions ReferencePositionsOf(const Bars& bars);
 
 // What the arrow keys move and which axis blinks.
 enum class ActiveObject { XAchse, YAchse, Bild };
@@ -44,7 +47,7 @@ struct StandardPosition {
 using StandardPositions = std::array<StandardPosition, 4>;
 
 // Sets the thin side of all four bars to thickness x 14 twips.
-void AchsenDickeSetzen(Bars& bars, double thickness);
+void SetBarThickness(Bars& bars, double thickness);
 
 // Re-fits both long bars between the reference positions; the markers stay.
 void AchsenLängenAnpassen(Bars& bars);
@@ -54,6 +57,6 @@ void AchsenLängenAnpassen(Bars& bars);
 void BewegeTick(Bars& bars, std::string_view tick);
 
 // The start-up placement; returns the recorded standard positions.
-StandardPositions AchsenStartPlatzierung(Bars& bars, double thickness);
+StandardPositions PlaceBarsAtStart(Bars& bars, double thickness);
 
 }  // namespace mnx

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <optional>
 
-#include "app/form1_state.h"
-#include "axes/blink.h"
 #include "platform.h"
 
 namespace mnx {
@@ -95,42 +93,19 @@ KeyAction TasteAufForm(int keyCode, int shift) {
   return {KeyActionKind::Move, keyCode, *step};
 }
 
-bool KeyActionAusführen(Form1State& s, PanelIndicators& panels,
-                        Platform& platform, const KeyAction& action) {
-  switch (action.kind) {
-    case KeyActionKind::AddPoint:
-    case KeyActionKind::PasteBitmap:
-      return false;
-    case KeyActionKind::ToggleTwoClick:
-      PicAchsen_Click(s, panels);
-      break;
-    case KeyActionKind::ToggleHelp:
-      picHelp_Click(s, panels);
-      break;
-    case KeyActionKind::SwitchAxis:
-      SwitchVerschiebeObjekte(s);
-      break;
-    case KeyActionKind::Move:
-      VerschiebenMitPfeiltasten(s, platform, action.arrowKey, action.step);
-      break;
-    case KeyActionKind::None:
-      break;
-  }
-  return true;
-}
-
-void VerschiebenMitPfeiltasten(Form1State& s, Platform& platform, int keyCode,
+void VerschiebenMitPfeiltasten(Bars& bars, ActiveObject active,
+                               Platform& platform, int keyCode,
                                std::int16_t step) {
   const std::optional<Direction> d = ArrowDirection(keyCode);
   if (!d) return;
-  switch (s.verschiebeObjekt) {
+  switch (active) {
     case ActiveObject::XAchse:
-      MoveBar(s.bars.xAchse, *d, step);
-      BewegeTick(s.bars, "x");
+      MoveBar(bars.xAchse, *d, step);
+      BewegeTick(bars, "x");
       break;
     case ActiveObject::YAchse:
-      MoveBar(s.bars.yAchse, *d, step);
-      BewegeTick(s.bars, "y");
+      MoveBar(bars.yAchse, *d, step);
+      BewegeTick(bars, "y");
       break;
     case ActiveObject::Bild:
       MovePointer(platform, *d, step);
@@ -138,18 +113,17 @@ void VerschiebenMitPfeiltasten(Form1State& s, Platform& platform, int keyCode,
   }
 }
 
-void SwitchVerschiebeObjekte(Form1State& s) {
-  if (s.verschiebeObjekt == ActiveObject::XAchse) {
-    s.verschiebeObjekt = ActiveObject::YAchse;
-  } else if (s.verschiebeObjekt == ActiveObject::YAchse) {
-    s.verschiebeObjekt = ActiveObject::XAchse;
+void SwitchVerschiebeObjekte(ActiveObject& active) {
+  if (active == ActiveObject::XAchse) {
+    active = ActiveObject::YAchse;
+  } else if (active == ActiveObject::YAchse) {
+    active = ActiveObject::XAchse;
   }
 }
 
-void mnuSwapAchse(Form1State& s) {
-  s.verschiebeObjekt = s.verschiebeObjekt == ActiveObject::XAchse
-                           ? ActiveObject::YAchse
-                           : ActiveObject::XAchse;
+void mnuSwapAchse(ActiveObject& active) {
+  active = active == ActiveObject::XAchse ? ActiveObject::YAchse
+                                          : ActiveObject::XAchse;
 }
 
 }  // namespace mnx

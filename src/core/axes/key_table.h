@@ -2,17 +2,17 @@
 
 #include <cstdint>
 
-#include "measure/two_click.h"
+#include "axes/bars.h"
 
 namespace mnx {
 
-struct Form1State;
 class Platform;
 
 // Virtual key codes the key sink reacts to.
 namespace key {
 constexpr int kTab = 9;
 constexpr int kEnter = 13;
+constexpr int kEscape = 27;
 constexpr int kSpace = 32;
 constexpr int kLeft = 37;
 constexpr int kUp = 38;
@@ -21,6 +21,7 @@ constexpr int kDown = 40;
 constexpr int kA = 65;
 constexpr int kH = 72;
 constexpr int kV = 86;
+constexpr int kF1 = 112;  // F2 to F24 follow
 }  // namespace key
 
 // Modifier bits of a key event.
@@ -52,22 +53,18 @@ struct KeyAction {
 // Shift, Ctrl or Ctrl+Shift, and do nothing whenever Alt is held.
 KeyAction TasteAufForm(int keyCode, int shift);
 
-// Carries out the actions this module owns and returns true; returns false,
-// changing nothing, for AddPoint and PasteBitmap, which the window runs.
-bool KeyActionAusführen(Form1State& s, PanelIndicators& panels,
-                        Platform& platform, const KeyAction& action);
-
 // One step of the active object in the arrow's direction: an axis bar moves
 // by step twips and brings its marker along; in the pointer mode the mouse
 // pointer moves by step x 0.2 screen pixels.
-void VerschiebenMitPfeiltasten(Form1State& s, Platform& platform, int keyCode,
+void VerschiebenMitPfeiltasten(Bars& bars, ActiveObject active,
+                               Platform& platform, int keyCode,
                                std::int16_t step);
 
 // Tab: swaps the active axis; the pointer mode stays.
-void SwitchVerschiebeObjekte(Form1State& s);
+void SwitchVerschiebeObjekte(ActiveObject& active);
 
 // F2: the x axis becomes active unless it already is, then the y axis; this
 // also leaves the pointer mode.
-void mnuSwapAchse(Form1State& s);
+void mnuSwapAchse(ActiveObject& active);
 
 }  // namespace mnx

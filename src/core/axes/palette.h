@@ -16,6 +16,9 @@ struct Rgb {
 // modulo 16, so a stray number never reads outside the table.
 Rgb PalettenFarbe(int n);
 
+// The palette index of the bars' standard colour, red.
+constexpr int kBarRed = 12;
+
 // The colour a highlighted or blinking bar shows instead of colour c:
 // (c + 5) mod 15. The modulus is 15, so index 15 never is an alternate.
 int AlternateColour(int c);

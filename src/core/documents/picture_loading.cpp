@@ -20,7 +20,7 @@ bool IsUsableHeight(double height) {
 }  // namespace
 
 bool WindowTakesSize(const WindowGeometry& window) {
-  return window.windowState != 1 && window.windowState != 2;
+  return window.windowState == WindowState::Normal;
 }
 
 void BildInImgBildEinfügen(Form1State& s, Platform& platform,

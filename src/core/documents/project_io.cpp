@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "axes/settings_change.h"
+#include "app/settings_change.h"
 #include "documents/file_io.h"
 #include "documents/path_split.h"
 #include "documents/picture_loading.h"
@@ -24,7 +24,7 @@ ProjectValues ValuesOf(const Form1State& s) {
   const PathParts picture = PfadZerlegen(s.picture.lblpfad);
   ProjectValues v;
   v.bild = picture.name + picture.extension;
-  v.windowState = s.window.windowState;
+  v.windowState = static_cast<int>(s.window.windowState);
   v.window = MeasuresOf(s.window.outer);
   v.xAchse = MeasuresOf(s.bars.xAchse);
   v.xTick = MeasuresOf(s.bars.xTick);
@@ -99,7 +99,7 @@ void ApplyBar(Rect& bar, const MeasureFields<std::optional>& m) {
 void ApplySetting(Form1State& s, SettingBox box,
                   const std::optional<std::string>& text,
                   char decimalSeparator) {
-  if (text) EinstellungGeändert(s, box, *text, decimalSeparator);
+  if (text) SettingBoxChanged(s, box, *text, decimalSeparator);
 }
 
 }  // namespace
@@ -136,7 +136,7 @@ bool ProjektLaden(Form1State& s, Platform& platform, const std::string& path) {
     BildInImgBildEinfügen(s, platform, s.picture.lblpfad);
   }
   if (r.windowState && *r.windowState >= 0 && *r.windowState <= 2) {
-    s.window.windowState = *r.windowState;
+    s.window.windowState = static_cast<WindowState>(*r.windowState);
   }
   platform.ProcessEvents();
   ApplyWindow(s, r.window);
@@ -152,8 +152,8 @@ bool ProjektLaden(Form1State& s, Platform& platform, const std::string& path) {
   SetText(c.endeX, r.endeX);
   SetText(c.endeY, r.endeY);
   // A changed box resets its pattern; the stored patterns follow and win.
-  if (r.logX && *r.logX != c.logX) LogXGeklickt(c, *r.logX);
-  if (r.logY && *r.logY != c.logY) LogYGeklickt(c, *r.logY);
+  if (r.logX && *r.logX != c.logX) chkLogX_Click(c, *r.logX);
+  if (r.logY && *r.logY != c.logY) chkLogY_Click(c, *r.logY);
   SetText(c.formatX, r.formatX);
   SetText(c.formatY, r.formatY);
 
@@ -162,7 +162,7 @@ bool ProjektLaden(Form1State& s, Platform& platform, const std::string& path) {
   ApplySetting(s, SettingBox::Achsenfarbe, r.achsenfarbe, separator);
   ApplySetting(s, SettingBox::MausCursorBild, r.mausCursorBild, separator);
   ApplySetting(s, SettingBox::MausCursorAchsen, r.mausCursorAchsen, separator);
-  if (r.bildStrecken) BildStreckenGeändert(s, *r.bildStrecken);
+  if (r.bildStrecken) chkBildStretch_Click(s, *r.bildStrecken);
 
   if (r.txtErg) s.list.txtErg = std::move(*r.txtErg);
   if (r.txtAvg) s.list.txtAvg = std::move(*r.txtAvg);

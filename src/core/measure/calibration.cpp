@@ -40,7 +40,7 @@ std::string KoordinatenBerechnen(const Calibration& c, const Bars& bars,
   const double ex = LeadingNumber(c.endeX);
   const double sy = LeadingNumber(c.startY);
   const double ey = LeadingNumber(c.endeY);
-  const ReferencePositions r = Referenzpositionen(bars);
+  const ReferencePositions r = ReferencePositionsOf(bars);
   const double kx = Factor(ex - sx, r.xe - r.xs);
   const double ky = Factor(ey - sy, r.ys - r.ye);
   const float mx = imgBild.left + x;
@@ -55,12 +55,12 @@ std::string KoordinatenBerechnen(const Calibration& c, const Bars& bars,
   return text;
 }
 
-void LogXGeklickt(Calibration& c, bool checked) {
+void chkLogX_Click(Calibration& c, bool checked) {
   c.logX = checked;
   c.formatX = checked ? kLogPattern : kLinearPattern;
 }
 
-void LogYGeklickt(Calibration& c, bool checked) {
+void chkLogY_Click(Calibration& c, bool checked) {
   c.logY = checked;
   c.formatY = checked ? kLogPattern : kLinearPattern;
 }

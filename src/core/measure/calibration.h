@@ -30,7 +30,7 @@ std::string KoordinatenBerechnen(const Calibration& calibration,
                                  float y, char decimalSeparator);
 
 // A click on a log check box: the axis' pattern follows the new state.
-void LogXGeklickt(Calibration& calibration, bool checked);
-void LogYGeklickt(Calibration& calibration, bool checked);
+void chkLogX_Click(Calibration& calibration, bool checked);
+void chkLogY_Click(Calibration& calibration, bool checked);
 
 }  // namespace mnx

@@ -22,11 +22,11 @@ enum class SettingBox {
 // inside its range (the box's fallback for anything else) and the value is
 // applied: the thickness to the bars' thin sides, the colour to all four
 // bars. decimalSeparator is the regional one the text is read with.
-void EinstellungGeändert(Form1State& s, SettingBox box, std::string text,
-                         char decimalSeparator);
+void SettingBoxChanged(Form1State& s, SettingBox box, std::string text,
+                       char decimalSeparator);
 
 // A new state of "Bild strecken?"; a changed value lays the window out anew.
-void BildStreckenGeändert(Form1State& s, bool checked);
+void chkBildStretch_Click(Form1State& s, bool checked);
 
 // What the samples beside the boxes show, as palette indices.
 struct ThicknessSample {

@@ -1,4 +1,4 @@
-#include "axes/settings_change.h"
+#include "app/settings_change.h"
 
 #include <cmath>
 #include <cstdio>
@@ -25,8 +25,6 @@ constexpr std::array<SettingRule, 4> kRules{{
     {&AppearanceSettings::mausCursorAchsen, 1, 15, 5},
 }};
 
-constexpr float kTwipsPerThickness = 14;
-
 // The number a box ends with: the whole part, rounded down, of the number
 // the text holds, or the fallback when there is none or it lies out of range.
 // Writing the whole part and then the fallback would each re-run the change
@@ -43,7 +41,7 @@ int Validated(const std::string& text, const SettingRule& rule,
 void Apply(Form1State& s, SettingBox box, int value) {
   switch (box) {
     case SettingBox::Achsendicke:
-      AchsenDickeSetzen(s.bars, value);
+      SetBarThickness(s.bars, value);
       break;
     case SettingBox::Achsenfarbe:
       s.bars.colour.fill(value);
@@ -58,13 +56,13 @@ void Apply(Form1State& s, SettingBox box, int value) {
 // A whole number written by code carries no separator, so the regional one
 // does not matter for reading it back.
 void WriteWholeNumber(Form1State& s, SettingBox box, long long value) {
-  EinstellungGeändert(s, box, std::to_string(value), '.');
+  SettingBoxChanged(s, box, std::to_string(value), '.');
 }
 
 }  // namespace
 
-void EinstellungGeändert(Form1State& s, SettingBox box, std::string text,
-                         char decimalSeparator) {
+void SettingBoxChanged(Form1State& s, SettingBox box, std::string text,
+                       char decimalSeparator) {
   const SettingRule& rule = kRules[int(box)];
   std::string& current = s.settings.*rule.text;
   if (text == current) return;
@@ -73,7 +71,7 @@ void EinstellungGeändert(Form1State& s, SettingBox box, std::string text,
   Apply(s, box, value);
 }
 
-void BildStreckenGeändert(Form1State& s, bool checked) {
+void chkBildStretch_Click(Form1State& s, bool checked) {
   if (s.settings.bildStrecken == checked) return;
   s.settings.bildStrecken = checked;
   Form_Resize(s);
@@ -116,8 +114,8 @@ void cmdStandard_Click(Form1State& s) {
   char thickness[64];
   std::snprintf(thickness, sizeof thickness, "%.0f",
                 std::floor(double(s.bars.xAchse.height) / kTwipsPerThickness));
-  EinstellungGeändert(s, SettingBox::Achsendicke, thickness, '.');
-  WriteWholeNumber(s, SettingBox::Achsenfarbe, 12);
+  SettingBoxChanged(s, SettingBox::Achsendicke, thickness, '.');
+  WriteWholeNumber(s, SettingBox::Achsenfarbe, kBarRed);
   WriteWholeNumber(s, SettingBox::MausCursorBild, 2);
   WriteWholeNumber(s, SettingBox::MausCursorAchsen, 5);
 }

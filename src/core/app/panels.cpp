@@ -1,4 +1,4 @@
-#include "measure/two_click.h"
+#include "app/panels.h"
 
 #include <cmath>
 #include <cstdint>
@@ -7,29 +7,28 @@
 
 namespace mnx {
 
-void AchsenKlickAnschalten(Form1State& s, PanelIndicators& panels) {
-  panels.picAchsenBorder = s.modes.achsenDurchKlick != 0;
+void AchsenKlickAnschalten(Form1State& s) {
+  s.panels.picAchsenBorder = s.modes.achsenDurchKlick != 0;
   s.modes.helpModus = 0;
   Form_Resize(s);
 }
 
-void PicAchsen_Click(Form1State& s, PanelIndicators& panels) {
+void PicAchsen_Click(Form1State& s) {
   s.modes.achsenDurchKlick =
       static_cast<std::int16_t>(~s.modes.achsenDurchKlick);
-  AchsenKlickAnschalten(s, panels);
+  AchsenKlickAnschalten(s);
 }
 
-void cmdAchsenClose_Click(Form1State& s, PanelIndicators& panels) {
+void cmdAchsenClose_Click(Form1State& s) {
   s.modes.achsenDurchKlick = 0;
-  AchsenKlickAnschalten(s, panels);
+  AchsenKlickAnschalten(s);
 }
 
-bool TwoClickPicturePress(Form1State& s, PanelIndicators& panels, float x,
-                          float y) {
+bool TwoClickPicturePress(Form1State& s, float x, float y) {
   if (s.modes.achsenDurchKlick == 0) return false;
   float& klick = s.modes.achsenKlick;
   klick = static_cast<float>(std::fmod(std::nearbyint(klick + 1.0), 2.0));
-  panels.imgKlickVisible = {klick == 0, klick == 1};
+  s.panels.imgKlickVisible = {klick == 0, klick == 1};
 
   const double left = double(s.layout.imgBild.left) + x;
   const double top = double(s.layout.imgBild.top) + y;
@@ -46,8 +45,24 @@ bool TwoClickPicturePress(Form1State& s, PanelIndicators& panels, float x,
   SetPosition(b.xAchse.top, top);
   SetPosition(b.xTick.top, top - HalfRounded(b.xTick.height));
   // The definition is complete: the mode ends as if PicAchsen were clicked.
-  PicAchsen_Click(s, panels);
+  PicAchsen_Click(s);
   return true;
+}
+
+void HelpAnschalten(Form1State& s) {
+  s.panels.picHelpBorder = s.modes.helpModus != 0;
+  s.modes.achsenDurchKlick = 0;
+  Form_Resize(s);
+}
+
+void picHelp_Click(Form1State& s) {
+  s.modes.helpModus = static_cast<std::int16_t>(~s.modes.helpModus);
+  HelpAnschalten(s);
+}
+
+void cmdHelpClose_Click(Form1State& s) {
+  s.modes.helpModus = 0;
+  HelpAnschalten(s);
 }
 
 }  // namespace mnx

@@ -21,6 +21,6 @@ void mnuCropAxes_Click(Form1State& s);
 
 // Puts each bar's top and left back to where the start-up placement left it;
 // sizes stay and nothing is re-fitted until the next mouse move.
-void AchsenStandardHerstellen(Form1State& s);
+void cmdAchsenHerstelen_Click(Form1State& s);
 
 }  // namespace mnx

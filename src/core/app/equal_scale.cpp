@@ -1,6 +1,6 @@
-#include "axes/equal_scale.h"
+#include "app/equal_scale.h"
 
-#include "axes/settings_change.h"
+#include "app/settings_change.h"
 
 namespace mnx {
 
@@ -8,7 +8,7 @@ void CropXGleichY(Form1State& s) {
   Bars& bars = s.bars;
   SetSize(bars.xAchse.width, bars.yAchse.height);
   BewegeTick(bars, "x");
-  BildStreckenGeändert(s, false);
+  chkBildStretch_Click(s, false);
 }
 
 void CropYGleichX(Form1State& s) {
@@ -16,7 +16,7 @@ void CropYGleichX(Form1State& s) {
   SetSize(bars.yAchse.height, bars.xAchse.width);
   SetPosition(bars.yAchse.top, bars.xAchse.top - bars.yAchse.height);
   BewegeTick(bars, "y");
-  BildStreckenGeändert(s, false);
+  chkBildStretch_Click(s, false);
 }
 
 void mnuCropAxes_Click(Form1State& s) {
@@ -27,7 +27,7 @@ void mnuCropAxes_Click(Form1State& s) {
   }
 }
 
-void AchsenStandardHerstellen(Form1State& s) {
+void cmdAchsenHerstelen_Click(Form1State& s) {
   for (int i = 0; i < 4; ++i) {
     Rect& bar = s.bars[static_cast<BarId>(i)];
     bar.top = s.achsenStandardPositionen[i].top;

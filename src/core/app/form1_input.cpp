@@ -1,0 +1,55 @@
+#include "app/form1_input.h"
+
+#include "app/panels.h"
+#include "documents/picture_loading.h"
+#include "platform.h"
+
+namespace mnx {
+
+void cmdAdd_Click(Form1State& s, char decimalSeparator) {
+  const Calibration& c = s.calibration;
+  AddPoint(s.list, s.lblCoords, c.formatX, c.formatY, decimalSeparator, s.tilt);
+}
+
+void imgBild_MouseMove(Form1State& s, float x, float y, char decimalSeparator) {
+  KommaDurchPunktErsetzenTXTboxes(s.calibration);
+  AchsenLängenAnpassen(s.bars);
+  s.lblCoords = KoordinatenBerechnen(s.calibration, s.bars, s.layout.imgBild, x,
+                                     y, decimalSeparator);
+}
+
+FocusTarget imgBild_MouseDown(Form1State& s, MouseButton button, float x,
+                              float y, char decimalSeparator) {
+  if (TwoClickPicturePress(s, x, y)) return FocusTarget::Unchanged;
+  s.verschiebeObjekt = ActiveObject::Bild;
+  if (button == MouseButton::Left) cmdAdd_Click(s, decimalSeparator);
+  return FocusTarget::KeySink;
+}
+
+void RunKeyAction(Form1State& s, Platform& platform, const KeyAction& action) {
+  switch (action.kind) {
+    case KeyActionKind::AddPoint:
+      cmdAdd_Click(s, platform.DecimalSeparator());
+      break;
+    case KeyActionKind::PasteBitmap:
+      BildAusClipboardEinfügen(platform);
+      break;
+    case KeyActionKind::ToggleTwoClick:
+      PicAchsen_Click(s);
+      break;
+    case KeyActionKind::ToggleHelp:
+      picHelp_Click(s);
+      break;
+    case KeyActionKind::SwitchAxis:
+      SwitchVerschiebeObjekte(s.verschiebeObjekt);
+      break;
+    case KeyActionKind::Move:
+      VerschiebenMitPfeiltasten(s.bars, s.verschiebeObjekt, platform,
+                                action.arrowKey, action.step);
+      break;
+    case KeyActionKind::None:
+      break;
+  }
+}
+
+}  // namespace mnx
