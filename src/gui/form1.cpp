@@ -15,6 +15,7 @@
 #include "bar_widget.h"
 #include "cursor_shapes.h"
 #include "help_panel.h"
+#include "i18n/language_file.h"
 #include "picture_view.h"
 #include "settings_window.h"
 #include "text_sync.h"
@@ -34,12 +35,15 @@ Form1::Form1(Platform& platform, QWidget* parent)
   setFont(small);
   BuildControls();
   BuildMenus();
+  // Known before the settings window loads, which applies its texts.
+  s_.sprache.sprachDatei = LanguageFilePath(platform_.ProgramFolder());
   frmSettings_ = new SettingsWindow(s_, platform_, this);
   frmSettings_->setFont(font());
   ConnectEvents();
   ConnectListEvents();
   ConnectModeEvents();
   ConnectFileEvents();
+  ConnectLanguageEvents();
   Refresh();
   PlaceWindow();
 }
@@ -63,6 +67,12 @@ void Form1::Start(const QString& commandLine) {
   show();
   s_.window.outer = designed;
   ApplyWindowGeometry();
+  settingsPlaces_ = SettingsPlacesFor(platform_.ProgramFolder(),
+                                      platform_.UserConfigFolder());
+  s_.sprache.SprachIndex = SettingsLaden(settingsPlaces_);
+  SettingsEinstellen();
+  // The start-up hint, even over the language's: that one shows only after
+  // a language is chosen.
   label5_->setText("Format\nzB: 0.00 oder 0.00e+0");
   imgBild_->setCursor(CursorForShapeNumber(2));
   Form_Load(s_);

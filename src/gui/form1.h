@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/form1_state.h"
+#include "documents/settings_file.h"
 #include "platform.h"
 #include "twips.h"
 
@@ -107,6 +108,13 @@ class Form1 : public QMainWindow {
   void ConnectFileEvents();
   void ApplyWindowGeometry();
 
+  // The language: the settings file, the language menu, the window's texts.
+  void ConnectLanguageEvents();
+  void SettingsEinstellen();
+  void SpracheAusgewählt(std::int32_t index);
+  void SpracheEinstellen();
+  void mnuLanguage_Click(int index);
+
   // Brings every widget up to the state; unchanged widgets cost nothing.
   void Refresh();
   void ShowLayout();
@@ -124,6 +132,7 @@ class Form1 : public QMainWindow {
   // The list as the list widget last showed it, in the state's form: lets
   // Refresh see a change of a long list cheaply and append only new lines.
   std::string shownList_;
+  SettingsPlaces settingsPlaces_;
 
   // The controls, named as the window's design names them.
   QGroupBox* frame1_ = nullptr;

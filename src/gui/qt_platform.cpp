@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "picture_view.h"
@@ -47,8 +48,13 @@ void QtPlatform::ShowMessage(const std::string& text,
       icon == MessageIcon::Critical  ? QMessageBox::Critical
       : icon == MessageIcon::Warning ? QMessageBox::Warning
                                      : QMessageBox::Information;
-  QMessageBox box(qtIcon, ToQt(caption), ToQt(text), QMessageBox::Ok,
+  // Texts may come from the language file: shown as written, never as
+  // markup.
+  QString shown = ToQt(text);
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  QMessageBox box(qtIcon, ToQt(caption), shown, QMessageBox::Ok,
                   QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 
@@ -93,6 +99,15 @@ char QtPlatform::DecimalSeparator() { return decimalSeparator_; }
 
 bool QtPlatform::OpenDocument(const std::string& path) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(path)));
+}
+
+std::string QtPlatform::ProgramFolder() {
+  return QCoreApplication::applicationDirPath().toStdString();
+}
+
+std::string QtPlatform::UserConfigFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+      .toStdString();
 }
 
 }  // namespace mnx

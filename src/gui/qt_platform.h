@@ -31,6 +31,8 @@ class QtPlatform : public QObject, public Platform {
   std::optional<PixelSize> LoadPicture(const std::string& path) override;
   char DecimalSeparator() override;
   bool OpenDocument(const std::string& path) override;
+  std::string ProgramFolder() override;
+  std::string UserConfigFolder() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -10,6 +10,8 @@
 #include <type_traits>
 
 #include "app/equal_scale.h"
+#include "apply_texts.h"
+#include "i18n/window_texts.h"
 #include "palette_colour.h"
 #include "picture_button.h"
 #include "settings_pictures.h"
@@ -45,6 +47,7 @@ SettingsWindow::SettingsWindow(Form1State& state, Platform& platform,
   PlaceWindow();
   ConnectEvents();
   Refresh();
+  SpracheEinstellen();
 }
 
 void SettingsWindow::PlaceWindow() {
@@ -153,10 +156,17 @@ void SettingsWindow::RefreshSamples() {
   }
 }
 
+void SettingsWindow::SpracheEinstellen() {
+  const TextUpdate update =
+      mnx::SpracheEinstellen(s_.sprache, FrmSettingsTexts());
+  if (update.problem.empty()) ApplyTexts(this, update.texts);
+}
+
 bool SettingsWindow::event(QEvent* event) {
   if (event->type() == QEvent::Show ||
       event->type() == QEvent::WindowActivate) {
     Refresh();
+    SpracheEinstellen();
   }
   return QWidget::event(event);
 }

@@ -57,6 +57,9 @@ class SettingsWindow : public QWidget {
   // Key preview: sees every key of the window before its controls do.
   bool PreviewKey(QObject* watched, int key);
   void RefreshSamples();
+  // The window's captions and tooltips in the current language. A language
+  // file that gives no texts leaves those shown; the main window says why.
+  void SpracheEinstellen();
 
   Form1State& s_;
   Platform& platform_;

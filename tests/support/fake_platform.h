@@ -25,6 +25,10 @@ class FakePlatform : public Platform {
   std::map<std::string, PixelSize> pictures;  // readable pictures by path
   char decimalSeparator = '.';
   bool documentsOpen = true;  // whether OpenDocument succeeds
+  // Empty: no program folder, so no language or settings file is read or
+  // written.
+  std::string programFolder;
+  std::string userConfigFolder;
 
   // What it was told.
   std::vector<std::string> calls;  // "Name" or "Name:argument"
@@ -83,6 +87,8 @@ class FakePlatform : public Platform {
     openedDocuments.push_back(path);
     return documentsOpen;
   }
+  std::string ProgramFolder() override { return programFolder; }
+  std::string UserConfigFolder() override { return userConfigFolder; }
 };
 
 }  // namespace mnx

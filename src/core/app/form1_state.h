@@ -8,6 +8,7 @@
 #include "axes/appearance_settings.h"
 #include "axes/bar_drag.h"
 #include "axes/bars.h"
+#include "i18n/language_choice.h"
 #include "measure/calibration.h"
 #include "measure/point_list.h"
 
@@ -54,6 +55,7 @@ struct Form1State {
   TiltCompensation tilt;
   PictureState picture;
   AppearanceSettings settings;
+  Localisation sprache;  // the program-wide language
 };
 
 // Lays the main window out from its current state.

@@ -23,10 +23,6 @@ constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{256} << 20;
 // Attempts at finding a free name for the new file beside the target.
 constexpr int kTempNameAttempts = 100;
 
-fs::path PathFromUtf8(const std::string& path) {
-  return fs::path(std::u8string(path.begin(), path.end()));
-}
-
 std::string Reason(int error) {
   return std::generic_category().message(error != 0 ? error : EIO);
 }
@@ -81,24 +77,37 @@ int WriteAndClose(std::FILE* file, std::string_view text) {
 
 }  // namespace
 
-std::string DateiLesenSicher(const std::string& path) {
+fs::path PathFromUtf8(const std::string& path) {
+  return fs::path(std::u8string(path.begin(), path.end()));
+}
+
+std::string Utf8FromPath(const fs::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+std::optional<std::string> DateiLesen(const std::string& path) {
   try {
-    if (!IsUsablePath(path)) return {};
+    if (!IsUsablePath(path)) return std::nullopt;
     const fs::path file = PathFromUtf8(path);
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return {};
+    if (!fs::is_regular_file(file, ec)) return std::nullopt;
     const std::uintmax_t size = fs::file_size(file, ec);
-    if (ec || size > kMaxFileBytes) return {};
+    if (ec || size > kMaxFileBytes) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
+    if (!in) return std::nullopt;
     std::string bytes(static_cast<std::size_t>(size), '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) return {};
+    if (in.bad()) return std::nullopt;
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     return TextFromFileBytes(std::move(bytes));
   } catch (const std::exception&) {
-    return {};
+    return std::nullopt;
   }
+}
+
+std::string DateiLesenSicher(const std::string& path) {
+  return DateiLesen(path).value_or(std::string());
 }
 
 bool DateiExistiert(const std::string& path) {

@@ -1,14 +1,23 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace mnx {
 
-// The whole file as UTF-8 text (see TextFromFileBytes), or the empty text
-// when it is missing, not a regular file, unreadable or larger than any file
-// this program writes.
+// Paths inside the program are UTF-8 text; the file system takes them as
+// paths of its own.
+std::filesystem::path PathFromUtf8(const std::string& path);
+std::string Utf8FromPath(const std::filesystem::path& path);
+
+// The whole file as UTF-8 text (see TextFromFileBytes), or nothing when it
+// is missing, not a regular file, unreadable or larger than any file this
+// program writes.
+std::optional<std::string> DateiLesen(const std::string& path);
+
+// As DateiLesen, with the empty text for a file that could not be read.
 std::string DateiLesenSicher(const std::string& path);
 
 // True when a file or a folder exists at path; false for an empty path.

@@ -8,6 +8,7 @@
 #include "documents/picture_loading.h"
 #include "documents/project_file.h"
 #include "geometry.h"
+#include "i18n/language_choice.h"
 #include "measure/calibration.h"
 
 namespace mnx {
@@ -108,19 +109,17 @@ std::optional<std::string> ProjektSpeichern(const Form1State& s,
                                             Platform& platform) {
   const PathParts picture = PfadZerlegen(s.picture.lblpfad);
   if (picture.name.empty() && picture.extension.empty()) {
-    platform.ShowMessage(
-        "The project cannot be saved because no picture has been loaded "
-        "from a file. Please load a picture from a file first.",
-        kCaption, MessageIcon::Warning);
+    platform.ShowMessage(MessageText(s.sprache, kSaveWithoutPicture), kCaption,
+                         MessageIcon::Warning);
     return std::nullopt;
   }
   const std::string path = ProjectPathFor(s.picture.lblpfad);
   const std::string text =
       ProjectFileText(ValuesOf(s), platform.DecimalSeparator());
   if (const std::optional<std::string> reason = DateiSchreiben(text, path)) {
-    platform.ShowMessage(
-        "The project file could not be saved:\n" + path + "\n\n" + *reason,
-        kCaption, MessageIcon::Warning);
+    platform.ShowMessage(MessageText(s.sprache, kProjectNotSaved) + "\n" +
+                             path + "\n\n" + *reason,
+                         kCaption, MessageIcon::Warning);
     return std::nullopt;
   }
   return path;

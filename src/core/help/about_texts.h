@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "i18n/message_keys.h"
+
 namespace mnx {
 
 // Looks a text up by its key in the current language; the empty text when
 // the key is not there.
 using TextLookup = std::function<std::string(std::string_view key)>;
-
-inline constexpr std::string_view kAboutDescriptionKey = "[About Decription]";
 
 struct ProgramVersion {
   int major = 0;

@@ -1,0 +1,190 @@
+#include <QAction>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "apply_texts.h"
+#include "fake_platform.h"
+#include "form1.h"
+#include "settings_window.h"
+
+using namespace mnx;
+
+namespace {
+
+const QString kStartHint = "Format\nzB: 0.00 oder 0.00e+0";
+
+QByteArray Read(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return "<missing>";
+  return file.readAll();
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+}  // namespace
+
+// The language through the real windows: a program folder of its own with
+// the delivered language file, and the settings file beside it.
+class LanguageTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    program_ = std::make_unique<QTemporaryDir>();
+    config_ = std::make_unique<QTemporaryDir>();
+    platform_ = std::make_unique<FakePlatform>();
+    platform_->programFolder = program_->path().toStdString();
+    platform_->userConfigFolder = config_->path().toStdString();
+  }
+  void cleanup() {
+    window_.reset();
+    platform_.reset();
+  }
+
+  void aSwitchChangesBothWindowsAndRewritesTheFile() {
+    DeliverLanguageFile();
+    Start();
+    QCOMPARE(Caption<QLabel>("Label3"), "End X");
+    QCOMPARE(Menu("mnuDatei")->title(), "&File");
+    QVERIFY(ToolTip("txtStartX").contains("power of ten"));
+    QCOMPARE(ToolTip("txtEndeY"), ToolTip("txtStartX"));
+    QCOMPARE(SettingsCaption("Label(2)"), "Axis thickness");
+    QVERIFY(Checked(0) && !Checked(1));
+    QCOMPARE(Read(SettingsFile()), "[Language]\t0\r\n");
+
+    Choose(1);
+    QCOMPARE(Caption<QLabel>("Label3"), "Ende X");
+    QCOMPARE(Caption<QLabel>("Label5"), "Ausgabeformat\nzB: 0.00 oder 0.00e+0");
+    QCOMPARE(Menu("mnuDatei")->title(), "&Datei");
+    QCOMPARE(Action("mnuLanguage(1)")->text(), "Deutsch");
+    QVERIFY(ToolTip("txtStartX").contains("Zehnerpotenz"));
+    QVERIFY(!Checked(0) && Checked(1));
+    QCOMPARE(Read(SettingsFile()), "[Language]\t1\r\n");
+    // The settings window takes the language when it is shown next.
+    QCOMPARE(SettingsCaption("Label(2)"), "Axis thickness");
+    Settings()->show();
+    QCOMPARE(SettingsCaption("Label(2)"), "Achsendicke");
+    QVERIFY(Settings()
+                ->findChild<QWidget*>("txtAchsendicke")
+                ->toolTip()
+                .contains("Dicke"));
+
+    // The entry already checked applies the texts again and stays checked.
+    Write(SettingsFile(), "");
+    Choose(1);
+    QVERIFY(!Checked(0) && Checked(1));
+    QCOMPARE(Read(SettingsFile()), "[Language]\t1\r\n");
+    QVERIFY(platform_->messages.empty());
+  }
+
+  void aStartWithoutTheFileSaysSoAndKeepsTheBuiltInTexts() {
+    Start();
+    QCOMPARE(platform_->messages.size(), std::size_t(1));
+    QCOMPARE(platform_->messages[0].text, "Language file not found");
+    QCOMPARE(platform_->messages[0].caption, "Error");
+    QCOMPARE(platform_->messages[0].icon, MessageIcon::Critical);
+    QCOMPARE(Caption<QLabel>("Label3"), "Ende X");
+    QCOMPARE(Caption<QLabel>("Label5"), kStartHint);
+    QCOMPARE(Menu("mnuDatei")->title(), "&Datei");
+    QCOMPARE(SettingsCaption("Label(2)"), "Achsendicke");
+    QVERIFY(Checked(0));
+
+    // A choice still moves the mark and is kept, with the message again.
+    Choose(1);
+    QCOMPARE(platform_->messages.size(), std::size_t(2));
+    QCOMPARE(Caption<QLabel>("Label3"), "Ende X");
+    QVERIFY(Checked(1));
+    QCOMPARE(Read(SettingsFile()), "[Language]\t1\r\n");
+    Settings()->show();
+    QCOMPARE(SettingsCaption("Label(2)"), "Achsendicke");
+  }
+
+  void aRestartBringsTheChoiceBack() {
+    DeliverLanguageFile();
+    Write(SettingsFile(), "[Language]\t1\r\n");
+    Start();
+    QCOMPARE(Caption<QLabel>("Label3"), "Ende X");
+    QCOMPARE(Caption<QPushButton>("cmdAchsenClose"), "x");
+    QCOMPARE(Menu("mnuLanguages")->title(), "&Sprache");
+    // The start-up hint comes after the language.
+    QCOMPARE(Caption<QLabel>("Label5"), kStartHint);
+    QVERIFY(!Checked(0) && Checked(1));
+    QCOMPARE(Read(SettingsFile()), "[Language]\t1\r\n");
+  }
+
+  void anIndexWithoutMenuEntryShowsEnglishAndLeavesTheFile() {
+    DeliverLanguageFile();
+    Write(SettingsFile(), "[Language]\t99\r\n");
+    Start();
+    QCOMPARE(Caption<QLabel>("Label3"), "End X");
+    QVERIFY(Checked(0) && !Checked(1));
+    QCOMPARE(Read(SettingsFile()), "[Language]\t99\r\n");
+  }
+
+  void theProgramsMessagesFollowTheLanguage() {
+    DeliverLanguageFile();
+    Start();
+    Choose(1);
+    Action("mnuSaveSettings")->trigger();
+    QCOMPARE(platform_->messages.size(), std::size_t(1));
+    QVERIFY(QString::fromStdString(platform_->messages[0].text)
+                .startsWith("Das Projekt kann nicht gespeichert werden"));
+  }
+
+ private:
+  void DeliverLanguageFile() {
+    QVERIFY(QFile::copy(QStringLiteral(MENSURIX_DATA_DIR "/Sprachen.txt"),
+                        program_->filePath("Sprachen.txt")));
+  }
+  QString SettingsFile() const { return program_->filePath("Settings.txt"); }
+
+  void Start() {
+    window_ = std::make_unique<Form1>(*platform_);
+    window_->Start(QString());
+  }
+  void Choose(int index) {
+    Action(QString("mnuLanguage(%1)").arg(index))->trigger();
+  }
+
+  QAction* Action(const QString& name) const {
+    return window_->findChild<QAction*>(name);
+  }
+  QMenu* Menu(const QString& name) const {
+    return window_->findChild<QMenu*>(name);
+  }
+  bool Checked(int index) const {
+    return Action(QString("mnuLanguage(%1)").arg(index))->isChecked();
+  }
+  template <class W>
+  QString Caption(const QString& name) const {
+    return window_->findChild<W*>(name)->text();
+  }
+  QString ToolTip(const QString& name) const {
+    return window_->findChild<QWidget*>(name)->toolTip();
+  }
+  SettingsWindow* Settings() const {
+    return window_->findChild<SettingsWindow*>("frmSettings");
+  }
+  QString SettingsCaption(const QString& name) const {
+    return Settings()->findChild<QLabel*>(name)->text();
+  }
+
+  std::unique_ptr<QTemporaryDir> program_;
+  std::unique_ptr<QTemporaryDir> config_;
+  std::unique_ptr<FakePlatform> platform_;
+  std::unique_ptr<Form1> window_;
+};
+
+QTEST_MAIN(LanguageTest)
+#include "language_test.moc"
