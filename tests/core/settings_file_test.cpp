@@ -79,6 +79,14 @@ TEST(SettingsSpeichern, WritesTheOneLine) {
   EXPECT_EQ(SettingsLaden(places), 1);
 }
 
+TEST(SettingsSpeichern, OneFolderForBothKeepsTheFile) {
+  TempFolder program("mnx_settings_");
+  const SettingsPlaces places =
+      SettingsPlacesFor(program.Path(), program.Path() + "/.");
+  EXPECT_EQ(SettingsSpeichern(places, 1), std::nullopt);
+  EXPECT_EQ(FileBytes(places.program), "[Language]\t1\r\n");
+}
+
 TEST(SettingsSpeichern, AReadOnlyProgramFileKeepsTheChoiceInTheUsersCopy) {
   TempFolder program("mnx_settings_");
   TempFolder user("mnx_settings_user_");

@@ -200,10 +200,12 @@ class DocumentsTest : public QObject {
     window_->Start(picture);
     Write(project, "old work");
     QFile::setPermissions(project, QFileDevice::ReadOwner);
+    // Start-up may have spoken already (no language file here).
+    const std::size_t before = platform_.messages.size();
     window_->findChild<QAction*>("mnuSaveSettings")->trigger();
-    QCOMPARE(platform_.messages.size(), std::size_t(1));
-    QVERIFY(
-        QString::fromStdString(platform_.messages[0].text).contains(project));
+    QCOMPARE(platform_.messages.size(), before + 1);
+    QVERIFY(QString::fromStdString(platform_.messages.back().text)
+                .contains(project));
     QFile file(project);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("old work"));

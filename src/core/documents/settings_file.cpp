@@ -73,7 +73,13 @@ std::optional<std::string> SettingsSpeichern(const SettingsPlaces& places,
   std::optional<std::string> refused = DateiSchreiben(text, places.program);
   std::error_code ec;
   if (!refused) {
-    if (!places.user.empty()) fs::remove(PathFromUtf8(places.user), ec);
+    // The same file under two names (the configuration folder is the
+    // program's) is the one just written.
+    if (!places.user.empty() &&
+        !fs::equivalent(PathFromUtf8(places.user), PathFromUtf8(places.program),
+                        ec)) {
+      fs::remove(PathFromUtf8(places.user), ec);
+    }
     return std::nullopt;
   }
   if (places.user.empty()) return refused;
