@@ -14,6 +14,7 @@
 #include "app/form1_input.h"
 #include "bar_widget.h"
 #include "cursor_shapes.h"
+#include "frm_about.h"
 #include "help_panel.h"
 #include "i18n/language_file.h"
 #include "picture_view.h"
@@ -44,14 +45,16 @@ Form1::Form1(Platform& platform, QWidget* parent)
   ConnectModeEvents();
   ConnectFileEvents();
   ConnectLanguageEvents();
+  ConnectHelpEvents();
   Refresh();
   PlaceWindow();
 }
 
 Form1::~Form1() {
-  // The settings window works on this window's state. As a child it would
-  // be destroyed only after the state, so it goes first.
+  // The settings and About windows work on this window's state. As children
+  // they would be destroyed only after the state, so they go first.
   delete frmSettings_;
+  delete frmAbout_;
 }
 
 void Form1::PlaceWindow() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <string>
 
@@ -22,8 +23,10 @@ class QTimer;
 
 namespace mnx {
 
+class AboutWindow;
 class BarWidget;
 class HelpPanel;
+class HelpWindow;
 class SettingsWindow;
 class TwoClickPanel;
 class PictureButton;
@@ -115,6 +118,11 @@ class Form1 : public QMainWindow {
   void SpracheEinstellen();
   void mnuLanguage_Click(int index);
 
+  // The menu "?".
+  void ConnectHelpEvents();
+  void mnuHelp_Click();
+  void mnuAbout_Click();
+
   // Brings every widget up to the state; unchanged widgets cost nothing.
   void Refresh();
   void ShowLayout();
@@ -164,6 +172,9 @@ class Form1 : public QMainWindow {
   TwoClickPanel* frmAchsen_ = nullptr;
   HelpPanel* frameHelp_ = nullptr;
   SettingsWindow* frmSettings_ = nullptr;
+  // Made when first asked for; gone again once closed.
+  QPointer<HelpWindow> frmHilfe_;
+  QPointer<AboutWindow> frmAbout_;
   PictureView* imgBild_ = nullptr;
   std::array<BarWidget*, 4> bars_{};  // in BarId order
   QTimer* timer1_ = nullptr;

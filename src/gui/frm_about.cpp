@@ -7,8 +7,9 @@
 #include <QPushButton>
 
 #include "drawings.h"
+#include "help/about_texts.h"
 #include "help/manual_location.h"
-#include "twips.h"
+#include "make_widget.h"
 #include "version.h"
 
 namespace mnx {
@@ -16,15 +17,6 @@ namespace mnx {
 namespace {
 
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
-
-template <class W, class... Args>
-W* Make(QWidget* parent, const char* name, const Rect& r, const Twips& twips,
-        Args&&... args) {
-  auto* widget = new W(std::forward<Args>(args)..., parent);
-  widget->setObjectName(name);
-  PlaceWidget(widget, r, twips);
-  return widget;
-}
 
 void SetFont(QWidget* widget, bool bold, qreal points, bool underline) {
   QFont font = widget->font();
@@ -36,12 +28,11 @@ void SetFont(QWidget* widget, bool bold, qreal points, bool underline) {
 
 }  // namespace
 
-AboutWindow::AboutWindow(Platform& platform, TextLookup lookup,
-                         std::string programFolder, QWidget* parent)
+AboutWindow::AboutWindow(Platform& platform, const Localisation& sprache,
+                         QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       platform_(platform),
-      lookup_(std::move(lookup)),
-      programFolder_(std::move(programFolder)) {
+      sprache_(sprache) {
   setObjectName("frmAbout");
   setAttribute(Qt::WA_DeleteOnClose);
   BuildControls();
@@ -86,7 +77,8 @@ void AboutWindow::BuildControls() {
 
 void AboutWindow::LabelAusfüllen() {
   const AboutTexts texts =
-      mnx::LabelAusfüllen(kProductName, BuildVersion(), lookup_);
+      mnx::LabelAusfüllen(kProductName, BuildVersion(),
+                          MeldungLaden(sprache_, kAboutDescriptionKey));
   setWindowTitle(ToQt(texts.caption));
   lblTitle_->setText(ToQt(texts.title));
   lblVersion_->setText(ToQt(texts.version));
@@ -105,7 +97,7 @@ void AboutWindow::keyPressEvent(QKeyEvent* event) {
 bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == label2_ && event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    OpenManual(platform_, programFolder_);
+    OpenManual(platform_, sprache_);
     return true;
   }
   return QDialog::eventFilter(watched, event);

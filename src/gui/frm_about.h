@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QDialog>
-#include <string>
 
-#include "help/about_texts.h"
+#include "i18n/language_choice.h"
 #include "platform.h"
 
 class QLabel;
@@ -17,9 +16,8 @@ namespace mnx {
 class AboutWindow : public QDialog {
   Q_OBJECT
  public:
-  // programFolder is where the program lies; the manual is looked for from
-  // there.
-  AboutWindow(Platform& platform, TextLookup lookup, std::string programFolder,
+  // Both must outlive the window; sprache is the program-wide language.
+  AboutWindow(Platform& platform, const Localisation& sprache,
               QWidget* parent = nullptr);
 
  protected:
@@ -31,8 +29,7 @@ class AboutWindow : public QDialog {
   void LabelAusfüllen();
 
   Platform& platform_;
-  TextLookup lookup_;
-  std::string programFolder_;
+  const Localisation& sprache_;
 
   QLabel* lblTitle_ = nullptr;
   QLabel* lblVersion_ = nullptr;

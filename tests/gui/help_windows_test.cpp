@@ -21,9 +21,16 @@ void RunDeferredDeletes() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The text the lookup gives for the About description.
-std::string Description(std::string_view key) {
-  return key == "[About Decription]" ? "Liest Zahlen aus Bildern." : "";
+// A language file holding the About description in both languages.
+Localisation LanguageIn(const QTemporaryDir& folder, std::int32_t index) {
+  const QString path = folder.filePath("Sprachen.txt");
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly)) {
+    file.write(
+        "[About Decription]\tReads numbers off pictures.\t"
+        "Liest Zahlen aus Bildern.\r\n");
+  }
+  return {path.toStdString(), index};
 }
 
 }  // namespace
@@ -97,8 +104,10 @@ class HelpWindowsTest : public QObject {
   }
 
   void aboutShowsTheBuildsVersionAndTheDescription() {
+    QTemporaryDir folder;
     FakePlatform platform;
-    AboutWindow window(platform, Description, "");
+    const Localisation german = LanguageIn(folder, 1);
+    AboutWindow window(platform, german);
     const QString version = QString("Version ") + MENSURIX_BUILD_VERSION;
     QCOMPARE(window.objectName(), QString("frmAbout"));
     QCOMPARE(window.windowTitle(), "Mensurix " + version);
@@ -113,8 +122,8 @@ class HelpWindowsTest : public QObject {
 
   void aboutWithoutTheDescriptionFillsTheRest() {
     FakePlatform platform;
-    AboutWindow window(
-        platform, [](std::string_view) { return ""; }, "");
+    const Localisation noFile;
+    AboutWindow window(platform, noFile);
     QCOMPARE(window.findChild<QLabel*>("lblDescription")->text(), QString());
     QCOMPARE(window.findChild<QLabel*>("lblTitle")->text(),
              QString("Mensurix"));
@@ -129,7 +138,8 @@ class HelpWindowsTest : public QObject {
   void okEnterAndEscUnloadTheAboutWindow() {
     QFETCH(int, key);
     FakePlatform platform;
-    QPointer<AboutWindow> window = new AboutWindow(platform, Description, "");
+    const Localisation noFile;
+    QPointer<AboutWindow> window = new AboutWindow(platform, noFile);
     window->show();
     if (key == 0) {
       QTest::mouseClick(window->findChild<QPushButton*>("cmdOK"),
@@ -149,7 +159,9 @@ class HelpWindowsTest : public QObject {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     FakePlatform platform;
-    AboutWindow window(platform, Description, folder.path().toStdString());
+    platform.programFolder = folder.path().toStdString();
+    const Localisation noFile;
+    AboutWindow window(platform, noFile);
     QTest::mouseClick(window.findChild<QLabel*>("Label2"), Qt::LeftButton);
     QCOMPARE(platform.openedDocuments,
              std::vector<std::string>{manual.toStdString()});
@@ -159,7 +171,9 @@ class HelpWindowsTest : public QObject {
   void theLinkWithoutAManualSaysWhereItBelongs() {
     QTemporaryDir folder;
     FakePlatform platform;
-    AboutWindow window(platform, Description, folder.path().toStdString());
+    platform.programFolder = folder.path().toStdString();
+    const Localisation noFile;
+    AboutWindow window(platform, noFile);
     QTest::mouseClick(window.findChild<QLabel*>("Label2"), Qt::LeftButton);
     QVERIFY(platform.openedDocuments.empty());
     QCOMPARE(platform.messages.size(), size_t(1));

@@ -1,5 +1,7 @@
 #include "help/about_texts.h"
 
+#include <utility>
+
 #include "version.h"
 
 namespace mnx {
@@ -14,12 +16,12 @@ std::string VersionText(ProgramVersion v) {
 }
 
 AboutTexts LabelAusfüllen(std::string_view product, ProgramVersion v,
-                          const TextLookup& lookup) {
+                          std::string description) {
   AboutTexts t;
   t.title = std::string(product);
   t.version = "Version " + VersionText(v);
   t.caption = t.title + " " + t.version;
-  if (lookup) t.description = lookup(kAboutDescriptionKey);
+  t.description = std::move(description);
   return t;
 }
 

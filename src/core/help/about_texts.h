@@ -1,16 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
-#include "i18n/message_keys.h"
-
 namespace mnx {
-
-// Looks a text up by its key in the current language; the empty text when
-// the key is not there.
-using TextLookup = std::function<std::string(std::string_view key)>;
 
 struct ProgramVersion {
   int major = 0;
@@ -32,9 +25,9 @@ struct AboutTexts {
 // major.minor.revision as plain decimal numbers.
 std::string VersionText(ProgramVersion v);
 
-// The About window's texts for a product and version; the description comes
-// from lookup (empty when there is no lookup or the key is missing).
+// The About window's texts for a product, its version and the description
+// in the current language.
 AboutTexts LabelAusfüllen(std::string_view product, ProgramVersion v,
-                          const TextLookup& lookup);
+                          std::string description);
 
 }  // namespace mnx

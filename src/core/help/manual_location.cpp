@@ -27,21 +27,18 @@ std::optional<std::filesystem::path> FindManual(
   return std::nullopt;
 }
 
-void OpenManual(Platform& platform,
-                const std::filesystem::path& programFolder) {
+void OpenManual(Platform& platform, const Localisation& sprache) {
+  const std::filesystem::path programFolder = platform.ProgramFolder();
   const std::optional<std::filesystem::path> manual = FindManual(programFolder);
   if (!manual) {
-    platform.ShowMessage(
-        "The manual was not found. It belongs beside the program, at\n" +
-            ManualCandidates(programFolder).front().string(),
-        kCaption, MessageIcon::Warning);
+    platform.ShowMessage(MessageText(sprache, kManualNotFound) + "\n" +
+                             ManualCandidates(programFolder).front().string(),
+                         kCaption, MessageIcon::Warning);
     return;
   }
   if (!platform.OpenDocument(manual->string())) {
     platform.ShowMessage(
-        "No program here could open the manual. Open this file in a web "
-        "browser:\n" +
-            manual->string(),
+        MessageText(sprache, kManualNotOpened) + "\n" + manual->string(),
         kCaption, MessageIcon::Information);
   }
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "i18n/language_choice.h"
 #include "platform.h"
 
 namespace mnx {
@@ -18,9 +19,10 @@ std::vector<std::filesystem::path> ManualCandidates(
 std::optional<std::filesystem::path> FindManual(
     const std::filesystem::path& programFolder);
 
-// Opens the manual with the desktop's handler for web pages. When there is no
-// manual, or nothing takes it, a message says which file it is, so the user
+// Opens the manual of the program in the platform's program folder with the
+// desktop's handler for web pages. When there is no manual, or nothing takes
+// it, a message in the current language says which file it is, so the user
 // can open it by hand.
-void OpenManual(Platform& platform, const std::filesystem::path& programFolder);
+void OpenManual(Platform& platform, const Localisation& sprache);
 
 }  // namespace mnx
