@@ -113,7 +113,7 @@ start() {
     "$tmp/prog/$(basename "$exe")" "$1" >>"$tmp/log" 2>&1 &
   program=$!
   pids+=("$program")
-  window=$(xdotool search --sync --onlyvisible --pid "$program" --name '^Mensurix$' | head -n 1)
+  window=$(xdotool search --all --sync --onlyvisible --pid "$program" --name '^Mensurix$' | head -n 1)
   sleep 1
   for w in $(xdotool search --onlyvisible --name '^(Installation|Error)$' 2>/dev/null); do
     xdotool windowfocus "$w" key Return 2>/dev/null || true
@@ -201,9 +201,18 @@ done
 shoot "$window" chart-points.png
 
 xdotool key F4
-settings=$(xdotool search --sync --onlyvisible --pid "$program" --name '^Einstellungen$' | head -n 1)
+settings=$(xdotool search --all --sync --onlyvisible --pid "$program" --name '^Einstellungen$' | head -n 1)
 shoot "$settings" settings.png
 xdotool key --window "$settings" Escape
+
+xdotool windowfocus "$window" key F1
+help=$(xdotool search --all --sync --onlyvisible --pid "$program" --name '^Hilfe$' | head -n 1)
+shoot "$help" help-window.png
+xdotool key --window "$help" Escape
+
+xdotool windowfocus "$window" key alt+shift+slash sleep 0.5 key a
+about=$(xdotool search --all --sync --onlyvisible --pid "$program" --name '^Mensurix Version' | head -n 1)
+shoot "$about" about.png
 stop
 
 # --- a micrograph -----------------------------------------------------------
