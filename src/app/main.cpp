@@ -1,8 +1,12 @@
 #include <QApplication>
 #include <QStringList>
+#include <string>
+#include <string_view>
 
 #include "form1.h"
+#include "i18n/language_file.h"
 #include "qt_platform.h"
+#include "shell_places.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -14,6 +18,13 @@ int main(int argc, char* argv[]) {
   mnx::QtPlatform platform;
   mnx::Form1 window(platform);
   platform.AttachTo(window.pictureView());
-  window.Start(commandLine);
+  const std::string languageFile = mnx::LanguageFilePath(mnx::ProgramFolder());
+  window.Start(commandLine, [&languageFile](QWidget* parent) {
+    // The settings file, and with it the chosen language, is read only
+    // after this step: the texts come from the first column.
+    mnx::AssociateProjectFiles(parent, [&languageFile](std::string_view key) {
+      return mnx::MeldungLaden(languageFile, key, 0);
+    });
+  });
   return QApplication::exec();
 }

@@ -63,13 +63,15 @@ void Form1::PlaceWindow() {
   resize(twips_.ToPixels(outer.width), twips_.ToPixels(outer.height));
 }
 
-void Form1::Start(const QString& commandLine) {
+void Form1::Start(const QString& commandLine,
+                  const std::function<void(QWidget*)>& associateFileTypes) {
   // The design size is the outer size; once shown, the frame is known and
   // the client area is fitted so the frame lands on it.
   const Rect designed = s_.window.outer;
   show();
   s_.window.outer = designed;
   ApplyWindowGeometry();
+  if (associateFileTypes) associateFileTypes(this);
   settingsPlaces_ = SettingsPlacesFor(platform_.ProgramFolder(),
                                       platform_.UserConfigFolder());
   s_.sprache.SprachIndex = SettingsLaden(settingsPlaces_);

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <string>
 
 #include "app/form1_state.h"
@@ -25,6 +26,7 @@ namespace mnx {
 
 class AboutWindow;
 class BarWidget;
+class FrmFileAssociation;
 class HelpPanel;
 class HelpWindow;
 class SettingsWindow;
@@ -62,8 +64,11 @@ class Form1 : public QMainWindow {
   ~Form1() override;
 
   // The start-up sequence after the window is shown; commandLine names a
-  // picture or project to open (may be empty).
-  void Start(const QString& commandLine);
+  // picture or project to open (may be empty). associateFileTypes, when
+  // given, is the step that makes sure project files open with this program;
+  // it may ask the user, with the window as the parent of its box.
+  void Start(const QString& commandLine,
+             const std::function<void(QWidget*)>& associateFileTypes = {});
 
   // Opens a picture or a project, as the open dialog, a drop or the command
   // line do.
@@ -105,6 +110,8 @@ class Form1 : public QMainWindow {
   void ConnectModeEvents();
   bool OnKeySinkKey(QKeyEvent* event);
   void frmSettingsEinAus();
+  // Shows the association window, made at its first use.
+  void mnuFileAssoc_Click();
   void FocusSettingsThickness();
 
   // Pictures and projects in, the project out.
@@ -175,6 +182,7 @@ class Form1 : public QMainWindow {
   // Made when first asked for; gone again once closed.
   QPointer<HelpWindow> frmHilfe_;
   QPointer<AboutWindow> frmAbout_;
+  FrmFileAssociation* frmFileAssociation_ = nullptr;
   PictureView* imgBild_ = nullptr;
   std::array<BarWidget*, 4> bars_{};  // in BarId order
   QTimer* timer1_ = nullptr;

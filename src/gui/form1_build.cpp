@@ -157,7 +157,8 @@ void Form1::BuildMenus() {
   m.mnuEinstellungen = addItem(m.mnuSettings, "mnuEinstellungen",
                                "&Einstellungen", QKeySequence(Qt::Key_F4));
   m.mnuEinstellungen->setCheckable(true);
-  // Reached only by its shortcut once the association window exists.
+  // Hidden and disabled, shortcut included: the association window is not
+  // offered to the user, the start-up keeps the association current.
   m.mnuFileAssoc = addItem(m.mnuSettings, "mnuFileAssoc", "Dateien&dungen...",
                            QKeySequence(Qt::Key_F5));
   m.mnuFileAssoc->setVisible(false);

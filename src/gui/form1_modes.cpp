@@ -1,6 +1,7 @@
 // The main window's keys, panels, blinking and the axis and settings menus.
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -11,11 +12,13 @@
 #include "bar_widget.h"
 #include "documents/picture_loading.h"
 #include "form1.h"
+#include "frm_file_association.h"
 #include "help_panel.h"
 #include "key_codes.h"
 #include "palette_colour.h"
 #include "picture_button.h"
 #include "settings_window.h"
+#include "shell_places.h"
 #include "two_click_panel.h"
 
 namespace mnx {
@@ -57,6 +60,8 @@ void Form1::ConnectModeEvents() {
     BildAusClipboardEinfügen(platform_);
     Refresh();
   });
+  connect(menus_.mnuFileAssoc, &QAction::triggered, this,
+          &Form1::mnuFileAssoc_Click);
   connect(menus_.mnuEinstellungen, &QAction::triggered, this,
           [this](bool checked) { frmSettings_->setVisible(checked); });
   connect(frmSettings_, &SettingsWindow::toggleRequested, this,
@@ -92,6 +97,17 @@ void Form1::ShowBarColours() {
   for (int i = 0; i < 4; ++i) {
     bars_[i]->SetColour(PaletteColour(s_.bars.colour[i]));
   }
+}
+
+void Form1::mnuFileAssoc_Click() {
+  if (frmFileAssociation_ == nullptr) {
+    frmFileAssociation_ = new FrmFileAssociation(
+        UserRegistryStore(),
+        QCoreApplication::applicationFilePath().toStdString(), this);
+  }
+  frmFileAssociation_->show();
+  frmFileAssociation_->raise();
+  frmFileAssociation_->activateWindow();
 }
 
 }  // namespace mnx

@@ -1,0 +1,61 @@
+#include "shell_places.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+
+namespace mnx {
+
+namespace {
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+// The refresh tools finish in well under a second; a hung one is left behind
+// rather than holding up the start.
+constexpr int kRefreshWaitMs = 10000;
+
+void RunIfInstalled(const std::string& program,
+                    const std::vector<std::string>& arguments) {
+  const QString path =
+      QStandardPaths::findExecutable(QString::fromStdString(program));
+  if (path.isEmpty()) return;
+  QStringList args;
+  for (const std::string& a : arguments) args << QString::fromStdString(a);
+  QProcess process;
+  process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process.setStandardOutputFile(QProcess::nullDevice());
+  process.start(path, args);
+  process.waitForFinished(kRefreshWaitMs);
+}
+
+}  // namespace
+
+RegistryStore UserRegistryStore() {
+  return RegistryStore(RegistryStoreFile(Utf8(QStandardPaths::writableLocation(
+      QStandardPaths::GenericConfigLocation))));
+}
+
+DesktopSide UserDesktopSide() {
+  return {Utf8(QStandardPaths::writableLocation(
+              QStandardPaths::GenericDataLocation)),
+          RunIfInstalled};
+}
+
+std::string ProgramFolder() {
+  return Utf8(QCoreApplication::applicationDirPath());
+}
+
+void AssociateProjectFiles(QWidget* parent, const TextLookup& meldungLaden) {
+  RegistryStore store = UserRegistryStore();
+  const DesktopSide desktop = UserDesktopSide();
+  const std::optional<std::string> message =
+      DateienVerknüpfen(store, ProgramFolder(), meldungLaden, &desktop);
+  if (!message) return;
+  QMessageBox box(QMessageBox::NoIcon, "Installation",
+                  QString::fromStdString(*message), QMessageBox::Ok, parent);
+  box.exec();
+}
+
+}  // namespace mnx
