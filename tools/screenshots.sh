@@ -106,11 +106,14 @@ cp -r "$(dirname "$exe")" "$tmp/prog"
 program=
 window=
 
-# Starts the program with a file, answers start-up messages, and waits for
-# its main window.
+# Starts the program with a file of the temporary folder, answers start-up
+# messages, and waits for its main window. The file is named relative to
+# that folder, so the path line on the screenshots stays the same from run
+# to run.
 start() {
-  env HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/cfg" XDG_DATA_HOME="$tmp/data" \
-    "$tmp/prog/$(basename "$exe")" "$1" >>"$tmp/log" 2>&1 &
+  (cd "$tmp" && exec env HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/cfg" \
+    XDG_DATA_HOME="$tmp/data" "$tmp/prog/$(basename "$exe")" "$1") \
+    >>"$tmp/log" 2>&1 &
   program=$!
   pids+=("$program")
   window=$(xdotool search --all --sync --onlyvisible --pid "$program" --name '^Mensurix$' | head -n 1)
@@ -182,7 +185,7 @@ shoot() {
 
 # --- a chart ------------------------------------------------------------------
 make_chart "$tmp/chart.png"
-start "$tmp/chart.png"
+start chart.png
 find_picture
 shoot "$window" main-window.png
 
@@ -217,7 +220,7 @@ stop
 
 # --- a micrograph -----------------------------------------------------------
 make_micrograph "$tmp/micrograph.png"
-start "$tmp/micrograph.png"
+start micrograph.png
 find_picture
 click_control 4200 1200 375 330   # the two-click button
 click_picture 480 440             # the scale bar's left end
