@@ -6,6 +6,7 @@
 
 #include "../tests/support/fake_platform.h"
 #include "app/form1_state.h"
+#include "documents/line_ends.h"
 #include "documents/project_io.h"
 #include "measure/number_format.h"
 
@@ -17,20 +18,22 @@ namespace fs = std::filesystem;
 constexpr int kPoints = 100'000;
 
 // A project in a folder of its own: a picture path there and a long list
-// of points spread over a chart measured in thousands.
+// of points spread over a chart measured in thousands. With a unit, every
+// line carries it in Windows-1252 bytes, as from an old Windows file.
 class BigProject {
  public:
-  BigProject() {
+  explicit BigProject(int points = kPoints, std::string unit = {}) {
     folder_ = fs::temp_directory_path() /
               ("mnx_project_bench_" + std::to_string(std::random_device{}()));
     fs::create_directories(folder_);
     state.picture.lblpfad = (folder_ / "kurve.bmp").string();
     std::mt19937 random(42);
     std::uniform_real_distribution<double> value(0, 100000);
-    for (int i = 0; i < kPoints; ++i) {
+    for (int i = 0; i < points; ++i) {
       state.list.txtErg += FormatNumber(value(random), "0.00", '.');
       state.list.txtErg += '\t';
       state.list.txtErg += FormatNumber(value(random), "0.00", '.');
+      state.list.txtErg += unit;
       state.list.txtErg += "\r\n";
     }
     state.list.txtAvg = "dx: 12.34 +- 1.20\r\ndy: 5.67 +- 0.80\r\nl: 13.57";
@@ -57,8 +60,10 @@ void BM_SaveProject(benchmark::State& bench) {
 }
 BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
 
-void BM_LoadProject(benchmark::State& bench) {
-  BigProject project;
+// Loading must grow in proportion to the list: compare the time per point
+// over the range (Google Benchmark fits the order with Complexity).
+void LoadProject(benchmark::State& bench, const std::string& unit) {
+  BigProject project(static_cast<int>(bench.range(0)), unit);
   FakePlatform platform;
   const std::string path = *ProjektSpeichern(project.state, platform);
   for (auto _ : bench) {
@@ -68,8 +73,43 @@ void BM_LoadProject(benchmark::State& bench) {
   }
   bench.SetBytesProcessed(bench.iterations() *
                           std::int64_t(project.state.list.txtErg.size()));
+  bench.SetComplexityN(bench.range(0));
 }
-BENCHMARK(BM_LoadProject)->Unit(benchmark::kMillisecond);
+
+void BM_LoadProject(benchmark::State& bench) { LoadProject(bench, {}); }
+BENCHMARK(BM_LoadProject)
+    ->Arg(62'500)
+    ->Arg(250'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+void BM_LoadWindows1252Project(benchmark::State& bench) {
+  LoadProject(bench, " \xB5m");
+}
+BENCHMARK(BM_LoadWindows1252Project)
+    ->Arg(62'500)
+    ->Arg(250'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+// The list's line ends both ways, as for showing it in its box and reading
+// the box back.
+void BM_ListLineEnds(benchmark::State& bench) {
+  const BigProject project(static_cast<int>(bench.range(0)));
+  for (auto _ : bench) {
+    const std::string shown = WithLfLineEnds(project.state.list.txtErg);
+    benchmark::DoNotOptimize(WithCrLfLineEnds(shown).data());
+  }
+  bench.SetComplexityN(bench.range(0));
+}
+BENCHMARK(BM_ListLineEnds)
+    ->Arg(62'500)
+    ->Arg(250'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 }  // namespace
 }  // namespace mnx

@@ -1,19 +1,18 @@
 #include <QApplication>
-#include <QStringList>
 #include <string>
 #include <string_view>
 
+#include "file_names.h"
 #include "form1.h"
 #include "i18n/language_file.h"
 #include "qt_platform.h"
 #include "shell_places.h"
 
 int main(int argc, char* argv[]) {
+  // The toolkit takes its own options out of argc and argv here.
   QApplication app(argc, argv);
-  QStringList arguments = QApplication::arguments();
-  arguments.removeFirst();
   // The whole argument text is one path, blanks included.
-  const QString commandLine = arguments.join(' ');
+  const std::string commandLine = mnx::CommandLinePath(argc, argv);
   // The platform outlives the window that uses it.
   mnx::QtPlatform platform;
   mnx::Form1 window(platform);

@@ -14,6 +14,7 @@
 #include "app/form1_input.h"
 #include "bar_widget.h"
 #include "cursor_shapes.h"
+#include "file_names.h"
 #include "frm_about.h"
 #include "help_panel.h"
 #include "i18n/language_file.h"
@@ -65,6 +66,11 @@ void Form1::PlaceWindow() {
 
 void Form1::Start(const QString& commandLine,
                   const std::function<void(QWidget*)>& associateFileTypes) {
+  Start(FileNameBytes(commandLine), associateFileTypes);
+}
+
+void Form1::Start(const std::string& commandLine,
+                  const std::function<void(QWidget*)>& associateFileTypes) {
   // The design size is the outer size; once shown, the frame is known and
   // the client area is fitted so the frame lands on it.
   const Rect designed = s_.window.outer;
@@ -83,6 +89,7 @@ void Form1::Start(const QString& commandLine,
   Form_Load(s_);
   Refresh();
   Open(commandLine);
+  savedWork_.Take(s_);
   timer1_->start();
 }
 
@@ -169,7 +176,8 @@ void Form1::Refresh() {
   ShowPanels();
   ShowCalibration();
   SetTextIfChanged(lblCoords_, s_.lblCoords);
-  SetTextIfChanged(lblpfad_, s_.picture.lblpfad);
+  const QString path = ShownFileName(s_.picture.lblpfad);
+  if (lblpfad_->text() != path) lblpfad_->setText(path);
   ShowList();
   ShowStatistics();
   ShowTilt();
@@ -240,8 +248,11 @@ void Form1::changeEvent(QEvent* event) {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-  // Closing the main window ends the program with all its windows; nothing
-  // is saved and nothing is asked.
+  if (!MayClose()) {
+    event->ignore();
+    return;
+  }
+  // Closing the main window ends the program with all its windows.
   event->accept();
   QApplication::quit();
 }

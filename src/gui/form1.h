@@ -8,6 +8,7 @@
 
 #include "app/form1_state.h"
 #include "documents/settings_file.h"
+#include "documents/unsaved_work.h"
 #include "platform.h"
 #include "twips.h"
 
@@ -29,6 +30,7 @@ class BarWidget;
 class FrmFileAssociation;
 class HelpPanel;
 class HelpWindow;
+class ListBoxFiller;
 class SettingsWindow;
 class TwoClickPanel;
 class PictureButton;
@@ -64,14 +66,19 @@ class Form1 : public QMainWindow {
   ~Form1() override;
 
   // The start-up sequence after the window is shown; commandLine names a
-  // picture or project to open (may be empty). associateFileTypes, when
-  // given, is the step that makes sure project files open with this program;
-  // it may ask the user, with the window as the parent of its box.
+  // picture or project to open (may be empty), in the file system's bytes.
+  // associateFileTypes, when given, is the step that makes sure project
+  // files open with this program; it may ask the user, with the window as
+  // the parent of its box.
+  void Start(const std::string& commandLine,
+             const std::function<void(QWidget*)>& associateFileTypes = {});
   void Start(const QString& commandLine,
              const std::function<void(QWidget*)>& associateFileTypes = {});
 
   // Opens a picture or a project, as the open dialog, a drop or the command
-  // line do.
+  // line do. The path is the file system's bytes. While it loads no user
+  // input runs, and a load that opens nothing leaves the window as it was.
+  void Open(const std::string& path);
   void Open(const QString& path);
 
   Form1State& state() { return s_; }
@@ -117,6 +124,10 @@ class Form1 : public QMainWindow {
   // Pictures and projects in, the project out.
   void ConnectFileEvents();
   void ApplyWindowGeometry();
+  // The save command; true when the project was written.
+  bool SaveProject();
+  // Asks about unsaved work before the window closes; true when it may.
+  bool MayClose();
 
   // The language: the settings file, the language menu, the window's texts.
   void ConnectLanguageEvents();
@@ -148,6 +159,11 @@ class Form1 : public QMainWindow {
   // Refresh see a change of a long list cheaply and append only new lines.
   std::string shownList_;
   SettingsPlaces settingsPlaces_;
+  ListBoxFiller* listFiller_ = nullptr;
+  // The work as the window last matched its project.
+  SavedWork savedWork_;
+  // A picture or project is being opened.
+  bool loading_ = false;
 
   // The controls, named as the window's design names them.
   QGroupBox* frame1_ = nullptr;

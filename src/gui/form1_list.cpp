@@ -10,7 +10,9 @@
 #include <QTimer>
 
 #include "app/form1_input.h"
+#include "documents/line_ends.h"
 #include "form1.h"
+#include "list_box_filler.h"
 #include "picture_button.h"
 #include "text_sync.h"
 
@@ -19,22 +21,20 @@ namespace mnx {
 namespace {
 
 // The list widget shows lines; the state's list ends each line with CR LF.
+// Converted in one pass each way, as lists run to millions of lines.
 std::string ToListText(const QString& shown) {
-  QString text = shown;
-  text.replace("\r\n", "\n");
-  text.replace('\n', "\r\n");
-  return text.toStdString();
+  return WithCrLfLineEnds(shown.toStdString());
 }
 
 QString ToShownText(std::string_view list) {
-  QString text = QString::fromUtf8(list.data(), qsizetype(list.size()));
-  text.replace("\r\n", "\n");
-  return text;
+  const std::string shown = WithLfLineEnds(list);
+  return QString::fromUtf8(shown.data(), qsizetype(shown.size()));
 }
 
 }  // namespace
 
 void Form1::ConnectListEvents() {
+  listFiller_ = new ListBoxFiller(txtErg_);
   connect(cmdAdd_, &QPushButton::clicked, this, &Form1::Add);
   connect(cmdCls_, &QPushButton::clicked, this, &Form1::Clear);
   connect(cmdCopy_, &QPushButton::clicked, this, &Form1::Copy);
@@ -103,16 +103,22 @@ void Form1::ShowList() {
   // The state already holds what is written here.
   const QSignalBlocker blocker(txtErg_);
   if (list.size() > shownList_.size() && list.starts_with(shownList_)) {
-    // Points are appended: only the new lines go in, and the caret goes to
-    // the end, which scrolls to the last line.
-    QTextCursor end = txtErg_->textCursor();
-    end.movePosition(QTextCursor::End);
-    end.insertText(
-        ToShownText(std::string_view(list).substr(shownList_.size())));
-    txtErg_->setTextCursor(end);
-    txtErg_->ensureCursorVisible();
+    const QString added =
+        ToShownText(std::string_view(list).substr(shownList_.size()));
+    if (listFiller_->Filling() || added.size() > ListBoxFiller::kPieceChars) {
+      listFiller_->Append(added);
+    } else {
+      // Points are appended: only the new lines go in, and the caret goes
+      // to the end, which scrolls to the last line.
+      QTextCursor end = txtErg_->textCursor();
+      end.movePosition(QTextCursor::End);
+      end.insertText(added);
+      txtErg_->setTextCursor(end);
+      txtErg_->ensureCursorVisible();
+    }
   } else {
-    txtErg_->setPlainText(ToShownText(list));
+    // A long list arrives in pieces while the window goes on answering.
+    listFiller_->Show(ToShownText(list));
   }
   shownList_ = list;
 }

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QUrl>
 
+#include "file_names.h"
+
 namespace mnx {
 
 PictureView::PictureView(QWidget* parent) : QFrame(parent) {
@@ -54,9 +56,9 @@ void PictureView::dragEnterEvent(QDragEnterEvent* event) {
 
 void PictureView::dropEvent(QDropEvent* event) {
   for (const QUrl& url : event->mimeData()->urls()) {
-    if (url.isLocalFile()) {
+    if (const std::optional<std::string> path = DroppedFileBytes(url)) {
       event->acceptProposedAction();
-      emit fileDropped(url.toLocalFile());
+      emit fileDropped(*path);
       return;
     }
   }

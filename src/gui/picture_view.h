@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QPixmap>
+#include <string>
 
 namespace mnx {
 
@@ -21,7 +22,8 @@ class PictureView : public QFrame {
  signals:
   void mouseMoved(QPointF pos);
   void mousePressed(Qt::MouseButton button, QPointF pos);
-  void fileDropped(QString path);
+  // The first local file of a drop, in the file system's bytes.
+  void fileDropped(const std::string& path);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

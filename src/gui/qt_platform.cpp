@@ -1,9 +1,12 @@
 #include "qt_platform.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QFile>
 #include <QImageReader>
 #include <QLocale>
 #include <QMessageBox>
@@ -11,6 +14,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "documents/file_io.h"
 #include "picture_view.h"
 
 namespace mnx {
@@ -69,7 +73,16 @@ std::optional<PixelSize> QtPlatform::LoadPicture(const std::string& path) {
     pictureView_->SetPicture(QImage());
     return PixelSize{};
   }
-  QImageReader reader(ToQt(path));
+  // Opened by the path's own bytes, whatever their encoding, and only when
+  // it is a regular file: a pipe or a device would block the window.
+  const int fd = OpenRegularFileForReading(path);
+  if (fd < 0) return std::nullopt;
+  QFile file;
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  QImageReader reader(&file);
   reader.setAutoTransform(true);
   QImage image = reader.read();
   if (image.isNull()) return std::nullopt;

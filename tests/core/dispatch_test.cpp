@@ -1,6 +1,7 @@
 #include "documents/dispatch.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -35,8 +36,12 @@ class DispatchFolder {
     Project("KURVE.mnx", "KURVE.JPG");
     Project("plain.mnx", "plain");
     Project("v1.2/skizze.mnx", "skizze.gif");
+    Project("rohr.mnx", "rohr.bmp");
     Write("kurve.bmp", "BM");
     Write("leer.mnx", "");
+    // Reading a pipe would wait for a writer for ever.
+    ::mkfifo((root_ / "rohr.bmp").c_str(), 0600);
+    ::mkfifo((root_ / "rohr.gif").c_str(), 0600);
   }
   ~DispatchFolder() {
     std::error_code ec;
@@ -74,6 +79,7 @@ struct DispatchCase {
   std::string lblpfad;
   std::string txtErg;  // the project read, or the list from before
   std::vector<std::string> picturesLoaded;
+  Opened opened;
 };
 
 class BildOderMNXLadenTable : public testing::TestWithParam<DispatchCase> {};
@@ -86,7 +92,7 @@ TEST_P(BildOderMNXLadenTable, OpensProjectOrPicture) {
   s.list.txtErg = kEarlierList;
   FakePlatform platform;
 
-  BildOderMNXLaden(s, platform, folder.Resolve(c.datei));
+  EXPECT_EQ(BildOderMNXLaden(s, platform, folder.Resolve(c.datei)), c.opened);
 
   EXPECT_EQ(s.picture.lblpfad, folder.Resolve(c.lblpfad));
   EXPECT_EQ(s.list.txtErg, c.txtErg);
@@ -103,59 +109,104 @@ INSTANTIATE_TEST_SUITE_P(
                                  "kurve.mnx",
                                  "kurve.jpg",
                                  "kurve.mnx\r\n",
-                                 {"kurve.jpg"}},
+                                 {"kurve.jpg"},
+                                 Opened::Project},
                     DispatchCase{"ExtensionTestIgnoresCase",
                                  "KURVE.MNX",
                                  "gross.jpg",
                                  "KURVE.MNX\r\n",
-                                 {"gross.jpg"}},
+                                 {"gross.jpg"},
+                                 Opened::Project},
                     DispatchCase{"CompanionProjectIsPreferred",
                                  "kurve.bmp",
                                  "kurve.jpg",
                                  "kurve.mnx\r\n",
-                                 {"kurve.jpg"}},
+                                 {"kurve.jpg"},
+                                 Opened::Project},
                     DispatchCase{"UpperCasePictureFindsLowerCaseMnx",
                                  "KURVE.JPG",
                                  "KURVE.JPG",
                                  "KURVE.mnx\r\n",
-                                 {"KURVE.JPG"}},
+                                 {"KURVE.JPG"},
+                                 Opened::Project},
                     DispatchCase{"PictureWithoutProject",
                                  "bild.gif",
                                  "bild.gif",
                                  kEarlierList,
-                                 {"bild.gif"}},
+                                 {"bild.gif"},
+                                 Opened::Picture},
                     DispatchCase{"NoExtensionFindsProjectWithMnxAppended",
                                  "plain",
                                  "plain",
                                  "plain.mnx\r\n",
-                                 {"plain"}},
+                                 {"plain"},
+                                 Opened::Project},
                     DispatchCase{"NoExtensionWithoutProject",
                                  "einsam",
                                  "einsam",
                                  kEarlierList,
-                                 {"einsam"}},
+                                 {"einsam"},
+                                 Opened::Picture},
                     DispatchCase{"DotInFolderNameIsNoExtension",
                                  "v1.2/skizze",
                                  "v1.2/skizze.gif",
                                  "v1.2/skizze.mnx\r\n",
-                                 {"v1.2/skizze.gif"}},
+                                 {"v1.2/skizze.gif"},
+                                 Opened::Project},
                     DispatchCase{"EmptyCompanionShowsThePicture",
                                  "leer.bmp",
                                  "leer.bmp",
                                  kEarlierList,
-                                 {"leer.bmp"}},
+                                 {"leer.bmp"},
+                                 Opened::Picture},
                     DispatchCase{"FolderNamedLikeCompanionShowsThePicture",
                                  "ordner.png",
                                  "ordner.png",
                                  kEarlierList,
-                                 {"ordner.png"}},
+                                 {"ordner.png"},
+                                 Opened::Picture},
+                    DispatchCase{"FolderChangesNothing",
+                                 "v1.2",
+                                 kEarlierPicture,
+                                 kEarlierList,
+                                 {},
+                                 Opened::Nothing},
+                    DispatchCase{"FolderWithProjectExtensionChangesNothing",
+                                 "ordner.mnx",
+                                 kEarlierPicture,
+                                 kEarlierList,
+                                 {},
+                                 Opened::Nothing},
+                    DispatchCase{"PipeChangesNothing",
+                                 "rohr.gif",
+                                 kEarlierPicture,
+                                 kEarlierList,
+                                 {},
+                                 Opened::Nothing},
+                    DispatchCase{"DeviceChangesNothing",
+                                 "/dev/zero",
+                                 kEarlierPicture,
+                                 kEarlierList,
+                                 {},
+                                 Opened::Nothing},
+                    DispatchCase{"ProjectNamingAPipeKeepsThePicture",
+                                 "rohr.mnx",
+                                 "rohr.bmp",
+                                 "rohr.mnx\r\n",
+                                 {},
+                                 Opened::Project},
                     DispatchCase{"EmptyProjectChangesNothing",
                                  "leer.mnx",
                                  kEarlierPicture,
                                  kEarlierList,
-                                 {}},
-                    DispatchCase{
-                        "EmptyPathShowsNoPicture", "", "", kEarlierList, {""}}),
+                                 {},
+                                 Opened::Nothing},
+                    DispatchCase{"EmptyPathShowsNoPicture",
+                                 "",
+                                 "",
+                                 kEarlierList,
+                                 {""},
+                                 Opened::Picture}),
     [](const testing::TestParamInfo<DispatchCase>& info) {
       return info.param.name;
     });

@@ -24,7 +24,7 @@ std::vector<std::string_view> KeysTheProgramLooksUp() {
 }
 
 TEST(LanguageData, IsUtf8WithWindowsLineEnds) {
-  const std::string bytes = FileBytes(kPath);
+  const std::string bytes = FileContent(kPath);
   ASSERT_NE(bytes, "<missing>");
   EXPECT_TRUE(IsValidUtf8(bytes));
   ASSERT_GE(bytes.size(), 2u);
@@ -36,7 +36,7 @@ TEST(LanguageData, IsUtf8WithWindowsLineEnds) {
 }
 
 TEST(LanguageData, EveryKeyHasItsOwnLineWithBothLanguages) {
-  const std::string text = NormaliseKeyLines(FileBytes(kPath));
+  const std::string text = NormaliseKeyLines(FileContent(kPath));
   for (std::string_view key : KeysTheProgramLooksUp()) {
     const std::size_t at = text.find(key);
     ASSERT_NE(at, std::string::npos) << key;

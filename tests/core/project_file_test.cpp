@@ -17,47 +17,12 @@
 #include "documents/project_io.h"
 #include "documents/text_encoding.h"
 #include "fake_platform.h"
+#include "temp_folder.h"
 
 namespace mnx {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A fresh folder of its own under the temporary folder, gone afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    path_ = fs::temp_directory_path() /
-            ("mnx_project_" + std::to_string(std::random_device{}()));
-    fs::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  std::string operator/(const std::string& name) const {
-    return (path_ / name).string();
-  }
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(path_)) {
-      names.push_back(entry.path().filename().string());
-    }
-    return names;
-  }
-
- private:
-  fs::path path_;
-};
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
@@ -268,6 +233,53 @@ TEST(ProjectRoundTrip, EmptyListAndStatisticsComeBackEmpty) {
   EXPECT_EQ(loaded.state.list.txtAvg, "");
 }
 
+// A list line equal to the list's end line used to end the list there; the
+// rest of the list then landed in the statistics.
+TEST(ProjectRoundTrip, LinesLikeTheEndLinesStayInTheirBlocks) {
+  const std::string listEnd = "txtErg Ende:\\\\";
+  const std::string statsEnd = "txtAvg Ende:\\\\";
+  TempFolder folder;
+  Form1State saved = KnownState(folder / "kurve.bmp");
+  saved.list.txtErg = "1\t2\r\n" + listEnd + "\r\n" + listEnd + " \r\n" +
+                      statsEnd + "\r\n" + listEnd + "\n3\t4\r\n" + listEnd;
+  saved.list.txtAvg = statsEnd + "\r\n" + statsEnd + "  \r\n" + listEnd;
+  FakePlatform platform;
+  const std::string path = *ProjektSpeichern(saved, platform);
+
+  Loaded loaded;
+  Load(loaded, path);
+  ASSERT_TRUE(loaded.read);
+  EXPECT_EQ(loaded.state.list.txtErg,
+            "1\t2\r\n" + listEnd + "\r\n" + listEnd + " \r\n" + statsEnd +
+                "\r\n" + listEnd + "\r\n3\t4\r\n" + listEnd + "\r\n");
+  EXPECT_EQ(loaded.state.list.txtAvg,
+            statsEnd + "\r\n" + statsEnd + "  \r\n" + listEnd + "\r\n");
+}
+
+// A Latin-1 name from an old disk: the project lands beside the picture
+// under the picture's own name, finds it again, and the file's other text
+// stays UTF-8.
+TEST(ProjectRoundTrip, PictureNameInTheFileSystemsOwnBytes) {
+  TempFolder folder;
+  const std::string picture = folder / "Probe_\xE9t\xE9.bmp";
+  WriteBytes(picture, "BM");
+  Form1State saved = KnownState(picture);
+  saved.calibration.startX = "0 \xC2\xB5m";
+  FakePlatform platform;
+  const std::optional<std::string> path = ProjektSpeichern(saved, platform);
+  ASSERT_EQ(path, folder / "Probe_\xE9t\xE9.mnx");
+  EXPECT_EQ(SplitLines(ReadBytes(*path))[0], "Bild:Probe_\xE9t\xE9.bmp");
+
+  Loaded loaded;
+  loaded.platform.pictures[picture] = {8, 6};
+  loaded.read = ProjektLaden(loaded.state, loaded.platform, *path);
+  ASSERT_TRUE(loaded.read);
+  EXPECT_EQ(loaded.state.picture.lblpfad, picture);
+  EXPECT_EQ(loaded.platform.loadedPictures, std::vector<std::string>{picture});
+  EXPECT_EQ(loaded.state.picture.bildBreitePixel, 8);
+  EXPECT_EQ(loaded.state.calibration.startX, "0 \xC2\xB5m");
+}
+
 TEST(ProjectRoundTrip, MeasuresReadWithEitherSeparator) {
   TempFolder folder;
   const Form1State saved = KnownState(folder / "kurve.bmp");
@@ -426,6 +438,25 @@ TEST(ProjectReader, ZeroByteFileChangesNothing) {
   EXPECT_TRUE(loaded.platform.calls.empty());
   EXPECT_EQ(loaded.state.list.txtErg, "1\t2\r\n");
   EXPECT_EQ(loaded.state.picture.lblpfad, "");
+}
+
+TEST(ProjectReader, TooLargeFileIsRefusedWithAMessage) {
+  TempFolder folder;
+  const std::string path = folder / "riesig.mnx";
+  WriteBytes(path, kKnownFile);
+  fs::resize_file(path, (std::uintmax_t{64} << 20) + 1);
+  Loaded loaded;
+  const Form1State before = loaded.state;
+  Load(loaded, path);
+  EXPECT_FALSE(loaded.read);
+  EXPECT_TRUE(loaded.platform.loadedPictures.empty());
+  EXPECT_EQ(loaded.state.picture.lblpfad, before.picture.lblpfad);
+  EXPECT_EQ(loaded.state.window.outer, before.window.outer);
+  ASSERT_EQ(loaded.platform.messages.size(), 1u);
+  const std::string& text = loaded.platform.messages[0].text;
+  EXPECT_NE(text.find("too large"), std::string::npos);
+  EXPECT_NE(text.find(path), std::string::npos);
+  EXPECT_NE(text.find("64 MB"), std::string::npos);
 }
 
 TEST(ProjectReader, MissingPictureStillSetsPathAndTheRest) {
@@ -616,7 +647,9 @@ struct EncodingCase {
 class FileText : public testing::TestWithParam<EncodingCase> {};
 
 TEST_P(FileText, IsUtf8WhenValidElseWindows1252) {
-  EXPECT_EQ(TextFromFileBytes(GetParam().bytes), GetParam().text);
+  std::string text;
+  AppendFileText(text, WithoutByteOrderMark(GetParam().bytes));
+  EXPECT_EQ(text, GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -713,7 +746,7 @@ TEST(ProjectFiles, PathsWithANulAreRefused) {
   EXPECT_TRUE(DateiSchreiben("overwritten", path).has_value());
   EXPECT_EQ(ReadBytes(folder / "victim.txt"), "keep");
   EXPECT_FALSE(DateiExistiert(path));
-  EXPECT_EQ(DateiLesenSicher(path), "");
+  EXPECT_EQ(DateiLesenSicher(path, 100).failure, ReadFailure::Missing);
 }
 
 TEST(ProjectSave, FailureKeepsTheOldFileAndNamesFileAndReason) {
@@ -748,13 +781,9 @@ TEST(ProjectSave, MissingFolderIsReportedAndNothingIsCreated) {
   EXPECT_NE(platform.messages[0].text.find("No such file"), std::string::npos);
 }
 
-TEST(ProjectFiles, ReadingGivesEmptyTextOnAnyFailure) {
+TEST(ProjectFiles, ExistenceCountsFilesAndFolders) {
   TempFolder folder;
-  EXPECT_EQ(DateiLesenSicher(""), "");
-  EXPECT_EQ(DateiLesenSicher(folder / "fehlt.mnx"), "");
-  EXPECT_EQ(DateiLesenSicher(folder / ""), "");
   WriteBytes(folder / "a.mnx", "x\r\n");
-  EXPECT_EQ(DateiLesenSicher(folder / "a.mnx"), "x\r\n");
   EXPECT_FALSE(DateiExistiert(""));
   EXPECT_FALSE(DateiExistiert(folder / "fehlt.mnx"));
   EXPECT_TRUE(DateiExistiert(folder / "a.mnx"));

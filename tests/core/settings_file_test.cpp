@@ -32,9 +32,9 @@ TEST_P(SettingsLadenTable, ReadsTheIndexAndRepairsOnlyWhatLacksAValue) {
   if (c.file) program.Write("Settings.txt", *c.file);
 
   EXPECT_EQ(SettingsLaden(places), c.index);
-  EXPECT_EQ(FileBytes(places.program),
+  EXPECT_EQ(FileContent(places.program),
             c.afterwards == kUnchanged ? c.file.value() : c.afterwards);
-  EXPECT_EQ(FileBytes(places.user), "<missing>");
+  EXPECT_EQ(FileContent(places.user), "<missing>");
 }
 
 const std::string kZero = "[Language]\t0\r\n";
@@ -75,7 +75,7 @@ TEST(SettingsSpeichern, WritesTheOneLine) {
   const SettingsPlaces places = SettingsPlacesFor(program.Path(), "");
   program.Write("Settings.txt", "[Language]\t0\r\nremark\r\n");
   EXPECT_EQ(SettingsSpeichern(places, 1), std::nullopt);
-  EXPECT_EQ(FileBytes(places.program), "[Language]\t1\r\n");
+  EXPECT_EQ(FileContent(places.program), "[Language]\t1\r\n");
   EXPECT_EQ(SettingsLaden(places), 1);
 }
 
@@ -84,7 +84,7 @@ TEST(SettingsSpeichern, OneFolderForBothKeepsTheFile) {
   const SettingsPlaces places =
       SettingsPlacesFor(program.Path(), program.Path() + "/.");
   EXPECT_EQ(SettingsSpeichern(places, 1), std::nullopt);
-  EXPECT_EQ(FileBytes(places.program), "[Language]\t1\r\n");
+  EXPECT_EQ(FileContent(places.program), "[Language]\t1\r\n");
 }
 
 TEST(SettingsSpeichern, AReadOnlyProgramFileKeepsTheChoiceInTheUsersCopy) {
@@ -99,17 +99,17 @@ TEST(SettingsSpeichern, AReadOnlyProgramFileKeepsTheChoiceInTheUsersCopy) {
 
   // The entry lacks its value but the file cannot be repaired.
   EXPECT_EQ(SettingsLaden(places), 0);
-  EXPECT_EQ(FileBytes(places.program), "[Language]\r\n");
+  EXPECT_EQ(FileContent(places.program), "[Language]\r\n");
   EXPECT_EQ(SettingsSpeichern(places, 1), std::nullopt);
-  EXPECT_EQ(FileBytes(places.user), "[Language]\t1\r\n");
+  EXPECT_EQ(FileContent(places.user), "[Language]\t1\r\n");
   EXPECT_EQ(SettingsLaden(places), 1) << "the next start";
 
   // Writable again: the program's file takes the choice, the copy goes.
   fs::permissions(places.program, fs::perms::owner_write,
                   fs::perm_options::add);
   EXPECT_EQ(SettingsSpeichern(places, 0), std::nullopt);
-  EXPECT_EQ(FileBytes(places.program), kZero);
-  EXPECT_EQ(FileBytes(places.user), "<missing>");
+  EXPECT_EQ(FileContent(places.program), kZero);
+  EXPECT_EQ(FileContent(places.user), "<missing>");
 }
 
 TEST(SettingsSpeichern, AProgramFolderThatCannotBeWrittenUsesTheUsersCopy) {
@@ -117,7 +117,7 @@ TEST(SettingsSpeichern, AProgramFolderThatCannotBeWrittenUsesTheUsersCopy) {
   const SettingsPlaces places =
       SettingsPlacesFor(user / "no/such/program/folder", user / "config");
   EXPECT_EQ(SettingsLaden(places), 0);
-  EXPECT_EQ(FileBytes(places.user), kZero) << "created at the first start";
+  EXPECT_EQ(FileContent(places.user), kZero) << "created at the first start";
   EXPECT_EQ(SettingsSpeichern(places, 1), std::nullopt);
   EXPECT_EQ(SettingsLaden(places), 1);
 }

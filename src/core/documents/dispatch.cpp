@@ -24,21 +24,26 @@ bool IsProjectExtension(std::string_view extension) {
 
 }  // namespace
 
-void BildOderMNXLaden(Form1State& s, Platform& platform,
-                      const std::string& datei) {
+Opened BildOderMNXLaden(Form1State& s, Platform& platform,
+                        const std::string& datei) {
+  // A folder, a pipe or a device is neither picture nor project; taking it
+  // as the picture's path would point the next save at its parent folder.
+  if (IsOtherThanFile(datei)) return Opened::Nothing;
   if (IsProjectExtension(PfadZerlegen(datei).extension)) {
-    ProjektLaden(s, platform, datei);
-    return;
+    return ProjektLaden(s, platform, datei) ? Opened::Project : Opened::Nothing;
   }
   // A project beside the picture wins; one that cannot be read (a folder of
   // that name, an empty or unreadable file) would otherwise leave the user
   // with nothing at all, so the picture is shown then.
   if (!datei.empty()) {
     const std::string project = ProjectPathFor(datei);
-    if (DateiExistiert(project) && ProjektLaden(s, platform, project)) return;
+    if (DateiExistiert(project) && ProjektLaden(s, platform, project)) {
+      return Opened::Project;
+    }
   }
   s.picture.lblpfad = datei;
   BildInImgBildEinfügen(s, platform, datei);
+  return Opened::Picture;
 }
 
 }  // namespace mnx

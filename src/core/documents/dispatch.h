@@ -10,8 +10,15 @@ namespace mnx {
 // Opens a path from the open dialog, a drop or the command line: a ".mnx"
 // file (any case) as a project; a picture with a readable project of the
 // same name beside it as that project; anything else, the empty path too,
-// as a picture whose path goes into lblpfad.
-void BildOderMNXLaden(Form1State& s, Platform& platform,
-                      const std::string& datei);
+// as a picture whose path goes into lblpfad. A path naming something that
+// is not a regular file (a folder, a pipe, a device) changes nothing.
+enum class Opened {
+  Nothing,  // the state is as it was
+  Project,  // a project was read and applied
+  Picture,  // the path became lblpfad and was loaded as a picture
+};
+
+Opened BildOderMNXLaden(Form1State& s, Platform& platform,
+                        const std::string& datei);
 
 }  // namespace mnx

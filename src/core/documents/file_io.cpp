@@ -1,10 +1,14 @@
 #include "documents/file_io.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <random>
 #include <system_error>
 #include <utility>
 
@@ -16,21 +20,40 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Far above any project, settings or language file; a larger file is not one
-// of ours and is not worth the memory.
-constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{256} << 20;
-
-// Attempts at finding a free name for the new file beside the target.
+// A save writes into a file of this name first. The middle is random, so
+// no number of files left behind can keep a save from finding a free name.
+constexpr std::string_view kTempPrefix = ".mensurix-save-";
+constexpr std::string_view kTempSuffix = ".tmp";
 constexpr int kTempNameAttempts = 100;
+
+// Far above any settings, language or desktop file; a larger file is not
+// one of the program's own.
+constexpr std::uintmax_t kMaxOwnFileBytes = std::uintmax_t{16} << 20;
+
+// Closes its descriptor when it goes out of scope.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+
+  int get() const { return fd_; }
+  int release() { return std::exchange(fd_, -1); }
+
+ private:
+  int fd_;
+};
 
 std::string Reason(int error) {
   return std::generic_category().message(error != 0 ? error : EIO);
 }
 
-bool IsReadOnly(fs::perms permissions) {
-  constexpr fs::perms kAnyWrite =
-      fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-  return (permissions & kAnyWrite) == fs::perms::none;
+// The system reads a path only up to a NUL, which would name another file.
+bool IsUsablePath(const std::string& path) {
+  return !path.empty() && path.find('\0') == std::string::npos;
 }
 
 // A link is written through, as it would be by overwriting the file in place.
@@ -41,38 +64,130 @@ fs::path Destination(const fs::path& target) {
   return ec ? target : resolved;
 }
 
-// The system reads a path only up to a NUL, which would name another file.
-bool IsUsablePath(const std::string& path) {
-  return !path.empty() && path.find('\0') == std::string::npos;
+bool IsTempName(std::string_view name) {
+  return name.starts_with(kTempPrefix) && name.ends_with(kTempSuffix);
 }
 
-// Creates a file that did not exist before in the folder of target.
-std::FILE* CreateBeside(const fs::path& target, fs::path& created, int& error) {
-  for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
-    // A short name of its own, so a long file name still fits the limit.
-    created = target;
-    created.replace_filename(".mensurix-save-" + std::to_string(attempt) +
-                             ".tmp");
-    errno = 0;
-    if (std::FILE* file = std::fopen(created.string().c_str(), "wbx")) {
-      return file;
+std::string TempName() {
+  std::random_device device;
+  const unsigned long long bits =
+      (static_cast<unsigned long long>(device()) << 32) ^ device();
+  char middle[17];
+  std::snprintf(middle, sizeof middle, "%016llx", bits);
+  return std::string(kTempPrefix) + middle + std::string(kTempSuffix);
+}
+
+// A save holds the lock on its file from creation until the file has taken
+// its place, so a file of ours that nobody holds was left by a save that
+// was killed, and is removed.
+void RemoveIfStale(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0 && errno == EACCES) {
+    fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  }
+  const Descriptor file(fd);
+  struct stat opened {};
+  if (file.get() < 0 || ::fstat(file.get(), &opened) != 0 ||
+      !S_ISREG(opened.st_mode)) {
+    return;
+  }
+  if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) return;
+  // Only the file that was opened, not one that took its name since.
+  struct stat named {};
+  if (::lstat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
+      named.st_ino == opened.st_ino) {
+    ::unlink(path.c_str());
+  }
+}
+
+void RemoveStaleTempFiles(const fs::path& folder) {
+  std::error_code ec;
+  for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end;
+       entry.increment(ec)) {
+    if (IsTempName(entry->path().filename().native())) {
+      RemoveIfStale(entry->path().native());
     }
-    error = errno;
-    if (error != EEXIST) break;
   }
-  return nullptr;
 }
 
-// Writes and closes file; the error number of the first failure, 0 if none.
-int WriteAndClose(std::FILE* file, std::string_view text) {
-  errno = 0;
-  int error = 0;
-  if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) {
-    error = errno != 0 ? errno : EIO;
+// Creates a new file in folder, locked for this save, and names it in temp.
+int CreateLockedTemp(const fs::path& folder, mode_t mode, std::string& temp,
+                     int& error) {
+  for (int attempt = 0; attempt < kTempNameAttempts; ++attempt) {
+    temp = (folder / TempName()).native();
+    const int fd =
+        ::open(temp.c_str(),
+               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd < 0) {
+      error = errno;
+      if (error == EEXIST) continue;
+      return -1;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+    // Another save took it for stale in this very moment; it removes it.
+    error = errno;
+    ::close(fd);
   }
-  if (std::fflush(file) != 0 && error == 0) error = errno != 0 ? errno : EIO;
-  if (std::fclose(file) != 0 && error == 0) error = errno != 0 ? errno : EIO;
-  return error;
+  return -1;
+}
+
+// Owner and group as before where this user may set them (a user may hand
+// a file only to a group of their own); failing that, they stay the user's.
+bool KeepOwnerAndGroup(int fd, const struct stat& old) {
+  return ::fchown(fd, old.st_uid, old.st_gid) == 0 ||
+         ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
+}
+
+// Writes text and flushes it to the disk; the error number, 0 if none.
+int WriteAndSync(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = ::write(fd, text.data(), text.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+// The new name in the folder reaches the disk too.
+void SyncFolder(const fs::path& folder) {
+  const Descriptor fd(
+      ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.get() >= 0) ::fsync(fd.get());
+}
+
+std::optional<std::string> ReplaceWith(std::string_view text,
+                                       const fs::path& target,
+                                       const struct stat* old) {
+  const fs::path folder =
+      target.has_parent_path() ? target.parent_path() : fs::path(".");
+  RemoveStaleTempFiles(folder);
+
+  // The old file's permissions from the start: the new text is never
+  // readable by anyone the old file kept out.
+  const mode_t mode = old != nullptr ? (old->st_mode & 0777) : 0666;
+  std::string temp;
+  int error = 0;
+  const Descriptor file(CreateLockedTemp(folder, mode, temp, error));
+  if (file.get() < 0) return Reason(error);
+  if (old != nullptr) {
+    KeepOwnerAndGroup(file.get(), *old);
+    // After the owner, whose change clears the set-id bits.
+    if (::fchmod(file.get(), old->st_mode & 07777) != 0) error = errno;
+  }
+  if (error == 0) error = WriteAndSync(file.get(), text);
+  // Moved while still locked, so no other save takes it for stale.
+  if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) {
+    error = errno;
+  }
+  if (error != 0) {
+    ::unlink(temp.c_str());
+    return Reason(error);
+  }
+  SyncFolder(folder);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -86,23 +201,49 @@ std::string Utf8FromPath(const fs::path& path) {
   return std::string(text.begin(), text.end());
 }
 
-std::optional<std::string> DateiLesen(const std::string& path) {
+int OpenRegularFileForReading(const std::string& path) {
+  if (!IsUsablePath(path)) return -1;
+  // Looked at before it is opened: opening a device can already act.
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    return -1;
+  }
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  // The name may have been given to something else in between.
+  if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 ||
+      !S_ISREG(status.st_mode)) {
+    return -1;
+  }
+  const int flags = ::fcntl(fd.get(), F_GETFL);
+  if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+  return fd.release();
+}
+
+FileBytes DateiLesenSicher(const std::string& path, std::uintmax_t maxBytes) {
+  if (IsOtherThanFile(path)) return {{}, ReadFailure::NotAFile};
+  const Descriptor fd(OpenRegularFileForReading(path));
+  struct stat status {};
+  if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0) {
+    return {{}, ReadFailure::Missing};
+  }
+  if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
+    return {{}, ReadFailure::TooLarge};
+  }
   try {
-    if (!IsUsablePath(path)) return std::nullopt;
-    const fs::path file = PathFromUtf8(path);
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return std::nullopt;
-    const std::uintmax_t size = fs::file_size(file, ec);
-    if (ec || size > kMaxFileBytes) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return TextFromFileBytes(std::move(bytes));
-  } catch (const std::exception&) {
-    return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+      const ssize_t n =
+          ::read(fd.get(), bytes.data() + got, bytes.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return {{}, ReadFailure::Missing};
+      if (n == 0) break;  // the file shrank meanwhile
+      got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+    return {std::move(bytes), ReadFailure::None};
+  } catch (const std::bad_alloc&) {
+    return {{}, ReadFailure::TooLarge};
   }
 }
 
@@ -110,37 +251,53 @@ std::string DateiLesenSicher(const std::string& path) {
   return DateiLesen(path).value_or(std::string());
 }
 
+std::optional<std::string> DateiLesen(const std::string& path) {
+  const FileBytes file = DateiLesenSicher(path, kMaxOwnFileBytes);
+  if (file.failure != ReadFailure::None) return std::nullopt;
+  std::string text;
+  AppendFileText(text, WithoutByteOrderMark(file.bytes));
+  return text;
+}
+
 bool DateiExistiert(const std::string& path) {
-  if (!IsUsablePath(path)) return false;
-  std::error_code ec;
-  return fs::exists(PathFromUtf8(path), ec);
+  struct stat status {};
+  return IsUsablePath(path) && ::stat(path.c_str(), &status) == 0;
+}
+
+bool IsOtherThanFile(const std::string& path) {
+  struct stat status {};
+  return IsUsablePath(path) && ::stat(path.c_str(), &status) == 0 &&
+         !S_ISREG(status.st_mode);
+}
+
+std::optional<std::string> SaveRefusal(const SaveTarget& target) {
+  if (!target.exists) return std::nullopt;
+  if (!target.regularFile) return "Not a regular file, so it is not replaced";
+  if (!target.anyWriteBit) return "File is read-only";
+  if (!target.userMayWrite) return "No permission to write the file";
+  return std::nullopt;
 }
 
 std::optional<std::string> DateiSchreiben(std::string_view text,
                                           const std::string& path) {
   if (!IsUsablePath(path)) return "Invalid file name";
   try {
-    const fs::path target = Destination(PathFromUtf8(path));
-    std::error_code ec;
-    const fs::file_status old = fs::status(target, ec);
-    const bool replacing = fs::exists(old);
-    if (replacing && IsReadOnly(old.permissions())) {
-      return "File is read-only";
+    const fs::path target = Destination(fs::path(path));
+    struct stat old {};
+    SaveTarget known;
+    if (::stat(target.c_str(), &old) == 0) {
+      known.exists = true;
+      known.regularFile = S_ISREG(old.st_mode);
+      known.anyWriteBit = (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+      known.userMayWrite =
+          ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
+    } else if (errno != ENOENT) {
+      return Reason(errno);
     }
-
-    fs::path temp;
-    int error = 0;
-    std::FILE* file = CreateBeside(target, temp, error);
-    if (file == nullptr) return Reason(error);
-    error = WriteAndClose(file, text);
-    if (error == 0 && replacing) fs::permissions(temp, old.permissions(), ec);
-    if (error == 0) fs::rename(temp, target, ec);
-    if (error != 0 || ec) {
-      std::error_code ignored;
-      fs::remove(temp, ignored);
-      return error != 0 ? Reason(error) : ec.message();
+    if (std::optional<std::string> refusal = SaveRefusal(known)) {
+      return refusal;
     }
-    return std::nullopt;
+    return ReplaceWith(text, target, known.exists ? &old : nullptr);
   } catch (const std::exception& e) {
     return std::string(e.what());
   }

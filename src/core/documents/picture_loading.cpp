@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "documents/file_io.h"
 #include "documents/project_file.h"
 #include "geometry.h"
 
@@ -26,7 +27,10 @@ bool WindowTakesSize(const WindowGeometry& window) {
 void BildInImgBildEinfügen(Form1State& s, Platform& platform,
                            const std::string& datei) {
   platform.ProcessEvents();
-  const std::optional<PixelSize> picture = platform.LoadPicture(datei);
+  // Only a regular file is read as a picture: reading a pipe or a device
+  // would wait for ever. Anything else is no picture.
+  std::optional<PixelSize> picture;
+  if (!IsOtherThanFile(datei)) picture = platform.LoadPicture(datei);
 
   // The image keeps its width and takes the picture's proportions.
   Rect& img = s.layout.imgBild;

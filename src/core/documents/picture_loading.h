@@ -8,9 +8,10 @@
 namespace mnx {
 
 // Loads the picture file at datei into the picture area and fits the image
-// and the window to it. A file that is no readable picture leaves the picture
-// on screen and its recorded pixel size; the window and layout steps still
-// run. lblpfad is the caller's to set.
+// and the window to it. A file that is no readable picture, and anything
+// that is not a regular file, leaves the picture on screen and its recorded
+// pixel size; the window and layout steps still run. lblpfad is the
+// caller's to set.
 void BildInImgBildEinfügen(Form1State& s, Platform& platform,
                            const std::string& datei);
 

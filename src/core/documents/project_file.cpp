@@ -6,11 +6,14 @@
 #include <cstdint>
 #include <limits>
 
+#include "documents/text_encoding.h"
+
 namespace mnx {
 
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kPictureTag = "Bild:";
 constexpr std::string_view kListStart = "//txtErg Anfang:";
 constexpr std::string_view kListEnd = "txtErg Ende:\\\\";
 constexpr std::string_view kStatsStart = "//txtAvg Anfang:";
@@ -25,7 +28,7 @@ constexpr std::size_t kMaxFieldLength = 65535;
 // height, top.
 template <class Fields, class Visit>
 void ForEachField(Fields& f, Visit&& visit) {
-  visit("Bild:", f.bild);
+  visit(kPictureTag, f.bild);
   visit("Form1.WindowState:", f.windowState);
   visit("Form.Width:", f.window.width);
   visit("Form.Height:", f.window.height);
@@ -91,11 +94,44 @@ std::string Encode(const std::string& text, char) {
   return line;
 }
 
+// A block line that is its end line followed by nothing but blanks: the
+// end line itself, or a line of the block escaped so that it is not taken
+// for the end.
+bool IsEndLineOrEscaped(std::string_view line, std::string_view endLine) {
+  return line.starts_with(endLine) &&
+         line.find_first_not_of(' ', endLine.size()) == std::string_view::npos;
+}
+
+// The block's text, each line of it as the reader will see it (up to LF,
+// without a CR before it). A line that would read as the end line, or as an
+// escaped one, gains a blank, which the reader takes off again.
+void AppendBlockText(std::string& out, std::string_view text,
+                     std::string_view endLine) {
+  if (text.find(endLine) == std::string_view::npos) {
+    out += text;
+    return;
+  }
+  while (!text.empty()) {
+    const std::size_t lf = text.find('\n');
+    std::string_view line = text.substr(0, lf);
+    std::string_view lineEnd;
+    if (lf != std::string_view::npos) lineEnd = text.substr(lf, 1);
+    if (line.ends_with('\r') && !lineEnd.empty()) {
+      line.remove_suffix(1);
+      lineEnd = kLineEnd;
+    }
+    out += line;
+    if (IsEndLineOrEscaped(line, endLine)) out += ' ';
+    out += lineEnd;
+    text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
+  }
+}
+
 void AppendBlock(std::string& out, std::string_view start,
                  std::string_view text, std::string_view end) {
   out += start;
   out += kLineEnd;
-  out += text;
+  AppendBlockText(out, text, end);
   out += kLineEnd;
   out += end;
   out += kLineEnd;
@@ -117,7 +153,15 @@ class LineReader {
     return line;
   }
 
-  std::size_t RemainingSize() const { return rest_.size(); }
+  // Room enough for the rest as text: a byte above ASCII may become up to
+  // three (Windows-1252 read as UTF-8), so the text is never moved while it
+  // grows.
+  std::size_t RemainingTextSize() const {
+    const auto high = std::count_if(rest_.begin(), rest_.end(), [](char c) {
+      return static_cast<unsigned char>(c) >= 0x80;
+    });
+    return rest_.size() + 2 * static_cast<std::size_t>(high);
+  }
 
  private:
   std::string_view rest_;
@@ -193,17 +237,19 @@ void Decode(std::string_view value, std::optional<float>& field) {
   }
 }
 
-// A block's lines up to its end line, empty lines left out, each with CR LF.
-// No value when not even the start line is there.
+// A block's lines up to its end line, empty lines left out, each as text
+// with CR LF. An escaped end line loses the blank the writer gave it. No
+// value when not even the start line is there.
 std::optional<std::string> ReadBlock(LineReader& lines,
                                      std::string_view endLine) {
   if (!lines.Next()) return std::nullopt;  // the start line, not tested
   std::string collected;
-  collected.reserve(lines.RemainingSize());
-  while (const std::optional<std::string_view> line = lines.Next()) {
+  collected.reserve(lines.RemainingTextSize());
+  while (std::optional<std::string_view> line = lines.Next()) {
     if (*line == endLine) break;
     if (line->empty()) continue;
-    collected += *line;
+    if (IsEndLineOrEscaped(*line, endLine)) line->remove_suffix(1);
+    AppendFileText(collected, *line);
     collected += kLineEnd;
   }
   return collected;
@@ -225,14 +271,21 @@ std::string ProjectFileText(const ProjectValues& values,
   return out;
 }
 
-ProjectReading ReadProjectFile(std::string_view text) {
+ProjectReading ReadProjectFile(std::string_view bytes) {
   ProjectReading reading;
-  LineReader lines(text);
+  LineReader lines(WithoutByteOrderMark(bytes));
   ForEachField(reading, [&](std::string_view tag, auto& field) {
     const std::optional<std::string_view> line = lines.Next();
-    if (line && line->size() <= kMaxFieldLength) {
-      Decode(RemoveAll(*line, tag), field);
+    if (!line || line->size() > kMaxFieldLength) return;
+    const std::string value = RemoveAll(*line, tag);
+    // The picture's name stays in the bytes that name its file.
+    if (tag == kPictureTag) {
+      Decode(value, field);
+      return;
     }
+    std::string text;
+    AppendFileText(text, value);
+    Decode(text, field);
   });
   reading.txtErg = ReadBlock(lines, kListEnd);
   reading.txtAvg = ReadBlock(lines, kStatsEnd);

@@ -24,8 +24,10 @@ struct MeasureFields {
 // missing from the file or did not convert.
 template <template <class> class Field>
 struct ProjectFields {
-  Field<std::string> bild;  // the picture's file name with extension
-  Field<int> windowState;   // 0 normal, 1 minimised, 2 maximised
+  // The picture's file name with extension, in the bytes that name the file
+  // (read back as it stands: a name that is not UTF-8 still finds its file).
+  Field<std::string> bild;
+  Field<int> windowState;  // 0 normal, 1 minimised, 2 maximised
   MeasureFields<Field> window;
   MeasureFields<Field> xAchse;
   MeasureFields<Field> xTick;
@@ -56,13 +58,17 @@ inline constexpr float kMaxMeasureTwips = 1e7f;
 
 // The file's text: 35 tagged lines, then the list and the statistics blocks,
 // every line ending in CR LF. Measures carry the regional decimalSeparator.
+// A line of a block that equals the block's end line is written with a
+// trailing blank, so that it reads back as a line of the block.
 std::string ProjectFileText(const ProjectValues& values, char decimalSeparator);
 
-// Reads a project file's text. Lines are taken by position whatever tag they
-// carry, and each loses every occurrence of its own tag. Measures are read
-// with "." or "," as decimal separator; a measure that is not finite or lies
-// beyond kMaxMeasureTwips gives no value. A block is read when its start line
-// is there, up to its end line or the end of the text.
-ProjectReading ReadProjectFile(std::string_view text);
+// Reads a project file's bytes. Lines are taken by position whatever tag
+// they carry, and each loses every occurrence of its own tag. Each line is
+// text on its own (UTF-8, or else Windows-1252), so one line in another
+// encoding cannot bend the rest. Measures are read with "." or "," as
+// decimal separator; a measure that is not finite or lies beyond
+// kMaxMeasureTwips gives no value. A block is read when its start line is
+// there, up to its end line or the end of the text.
+ProjectReading ReadProjectFile(std::string_view bytes);
 
 }  // namespace mnx

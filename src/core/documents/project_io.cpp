@@ -1,5 +1,7 @@
 #include "documents/project_io.h"
 
+#include <cstdint>
+#include <string>
 #include <utility>
 
 #include "app/settings_change.h"
@@ -7,6 +9,7 @@
 #include "documents/path_split.h"
 #include "documents/picture_loading.h"
 #include "documents/project_file.h"
+#include "documents/text_encoding.h"
 #include "geometry.h"
 #include "i18n/language_choice.h"
 #include "measure/calibration.h"
@@ -16,6 +19,10 @@ namespace mnx {
 namespace {
 
 constexpr const char* kCaption = "Mensurix";
+
+// Millions of points fit; a larger file is no project of ours, and its list
+// would only freeze the window.
+constexpr std::uintmax_t kMaxProjectBytes = std::uintmax_t{64} << 20;
 
 MeasureFields<Plain> MeasuresOf(const Rect& r) {
   return {r.left, r.top, r.width, r.height};
@@ -52,14 +59,22 @@ ProjectValues ValuesOf(const Form1State& s) {
 // The picture lies beside its project: only the file name of line 1 counts,
 // so a crafted file cannot point a later save at another folder. A name
 // with control characters (a NUL would cut the path short) is no name.
-std::optional<std::string> PictureFileName(
-    const std::optional<std::string>& value) {
+// The name's bytes as they stand find a file named in the file system's
+// own bytes; a name that is no UTF-8 and names no such file came from
+// Windows and is read as its text.
+std::optional<std::string> PicturePath(
+    const std::string& folder, const std::optional<std::string>& value) {
   if (!value) return std::nullopt;
   for (const char c : *value) {
     if (static_cast<unsigned char>(c) < 0x20) return std::nullopt;
   }
   const PathParts parts = PfadZerlegen(*value);
-  return parts.name + parts.extension;
+  const std::string name = parts.name + parts.extension;
+  std::string path = folder + name;
+  if (IsValidUtf8(name) || DateiExistiert(path)) return path;
+  path = folder;
+  AppendFileText(path, name);
+  return path;
 }
 
 // A field the file does not hold, or one the window cannot take, is skipped.
@@ -126,12 +141,19 @@ std::optional<std::string> ProjektSpeichern(const Form1State& s,
 }
 
 bool ProjektLaden(Form1State& s, Platform& platform, const std::string& path) {
-  const std::string text = DateiLesenSicher(path);
-  if (text.empty()) return false;
-  ProjectReading r = ReadProjectFile(text);
+  FileBytes file = DateiLesenSicher(path, kMaxProjectBytes);
+  if (file.failure == ReadFailure::TooLarge) {
+    platform.ShowMessage("The project file is too large to open:\n" + path +
+                             "\n\nA project file may hold at most " +
+                             std::to_string(kMaxProjectBytes >> 20) + " MB.",
+                         kCaption, MessageIcon::Warning);
+  }
+  if (file.bytes.empty()) return false;
+  ProjectReading r = ReadProjectFile(file.bytes);
+  file = {};  // the list is read; its bytes are not needed any more
 
-  if (auto name = PictureFileName(r.bild)) {
-    s.picture.lblpfad = PfadZerlegen(path).folder + *name;
+  if (auto picture = PicturePath(PfadZerlegen(path).folder, r.bild)) {
+    s.picture.lblpfad = std::move(*picture);
     BildInImgBildEinfügen(s, platform, s.picture.lblpfad);
   }
   if (r.windowState && *r.windowState >= 0 && *r.windowState <= 2) {

@@ -21,7 +21,9 @@ std::optional<std::string> ProjektSpeichern(const Form1State& s,
 // the project's folder), the window, the bars, the calibration, the
 // appearance settings, the point list and the statistics. A field that is
 // missing or does not convert leaves its target as it was. Returns false,
-// having changed nothing, when the file is missing, unreadable or empty.
+// having changed nothing, when the file is missing, unreadable, empty or
+// no regular file; a file too large for a project is refused with a
+// message.
 bool ProjektLaden(Form1State& s, Platform& platform, const std::string& path);
 
 }  // namespace mnx

@@ -33,14 +33,11 @@ void AppendUtf8(std::string& out, char16_t code) {
   }
 }
 
-std::string FromCp1252(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size() + bytes.size() / 2);
+void AppendCp1252(std::string& out, std::string_view bytes) {
   for (const char byte : bytes) {
     const auto c = static_cast<unsigned char>(byte);
     AppendUtf8(out, InRange(c, 0x80, 0x9F) ? kCp1252High[c - 0x80] : c);
   }
-  return out;
 }
 
 }  // namespace
@@ -84,9 +81,17 @@ bool IsValidUtf8(std::string_view bytes) {
   return true;
 }
 
-std::string TextFromFileBytes(std::string bytes) {
-  if (!IsValidUtf8(bytes)) return FromCp1252(bytes);
-  if (bytes.starts_with(kByteOrderMark)) bytes.erase(0, kByteOrderMark.size());
+void AppendFileText(std::string& out, std::string_view bytes) {
+  if (IsValidUtf8(bytes)) {
+    out += bytes;
+  } else {
+    AppendCp1252(out, bytes);
+  }
+}
+
+std::string_view WithoutByteOrderMark(std::string_view bytes) {
+  if (bytes.starts_with(kByteOrderMark))
+    bytes.remove_prefix(kByteOrderMark.size());
   return bytes;
 }
 

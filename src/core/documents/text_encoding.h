@@ -9,9 +9,12 @@ namespace mnx {
 // nothing above U+10FFFF).
 bool IsValidUtf8(std::string_view bytes);
 
-// The UTF-8 text of a file's bytes. Valid UTF-8 is kept as it is, without a
-// leading byte order mark; anything else was written by a Windows system and
-// is read as Windows-1252.
-std::string TextFromFileBytes(std::string bytes);
+// Appends the UTF-8 text of a piece of a file to out. Valid UTF-8 is kept
+// as it is; anything else was written by a Windows system and is read as
+// Windows-1252.
+void AppendFileText(std::string& out, std::string_view bytes);
+
+// A file's bytes without the byte order mark some editors put in front.
+std::string_view WithoutByteOrderMark(std::string_view bytes);
 
 }  // namespace mnx

@@ -2,9 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
-#include <system_error>
+#include <vector>
 
 namespace mnx {
 
@@ -12,10 +13,9 @@ namespace mnx {
 class TempFolder {
  public:
   explicit TempFolder(const std::string& prefix = "mnx_test_") {
-    namespace fs = std::filesystem;
-    path_ = fs::temp_directory_path() /
+    path_ = std::filesystem::temp_directory_path() /
             (prefix + std::to_string(std::random_device{}()));
-    fs::create_directories(path_);
+    std::filesystem::create_directories(path_);
   }
   ~TempFolder() {
     std::error_code ec;
@@ -28,7 +28,6 @@ class TempFolder {
   std::string operator/(const std::string& name) const {
     return (path_ / name).string();
   }
-
   // Writes bytes to name inside the folder, creating its folders.
   std::string Write(const std::string& name, const std::string& bytes) const {
     const std::filesystem::path file = path_ / name;
@@ -36,16 +35,32 @@ class TempFolder {
     std::ofstream(file, std::ios::binary) << bytes;
     return file.string();
   }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+      names.push_back(entry.path().filename().string());
+    }
+    return names;
+  }
 
  private:
   std::filesystem::path path_;
 };
 
-// The whole file's bytes, or "<missing>".
-inline std::string FileBytes(const std::string& path) {
+inline void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+inline std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The whole file's bytes, or "<missing>" when it cannot be read.
+inline std::string FileContent(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return "<missing>";
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 }  // namespace mnx

@@ -1,0 +1,57 @@
+// Showing long lists in the list box: the window waits only for the first
+// piece, whatever the length; the whole list arrives in time proportional
+// to it.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QPlainTextEdit>
+
+#include "list_box_filler.h"
+#include "qt_benchmark_main.h"
+
+namespace {
+
+QString Points(std::int64_t count) {
+  QString text;
+  for (std::int64_t i = 0; i < count; ++i) text += "12345.67\t89012.34\n";
+  return text;
+}
+
+void ShowLongList(benchmark::State& state) {
+  QPlainTextEdit box;
+  mnx::ListBoxFiller filler(&box);
+  const QString text = Points(state.range(0));
+  for (auto _ : state) filler.Show(text);
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(ShowLongList)
+    ->Arg(62'500)
+    ->Arg(250'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+void FillLongList(benchmark::State& state) {
+  QPlainTextEdit box;
+  mnx::ListBoxFiller filler(&box);
+  const QString text = Points(state.range(0));
+  for (auto _ : state) {
+    QEventLoop loop;
+    QObject::connect(&filler, &mnx::ListBoxFiller::Filled, &loop,
+                     &QEventLoop::quit);
+    filler.Show(text);
+    if (filler.Filling()) loop.exec();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(FillLongList)
+    ->Arg(62'500)
+    ->Arg(250'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+}  // namespace
+
+QT_BENCHMARK_MAIN()

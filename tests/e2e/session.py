@@ -1,0 +1,342 @@
+"""A private X server with the program running in it, driven like a user.
+
+Session starts Xvfb (its own display, its frame buffer readable as a file)
+with a window manager, so windows get frames, focus and close requests as on
+a desktop, copies the program folder into a fresh temporary folder and starts the
+program from there. Input goes through xdotool; what the tests judge is what a
+user sees: the clipboard (xclip), files, window titles and geometry, and the
+screen. Everything started here is stopped by its process id.
+"""
+
+import ctypes
+import ctypes.util
+import json
+import os
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+TOOLS = ("Xvfb", "openbox", "xdotool", "xclip")
+
+# Colours of the calibration bars: the bar colour and the one the active bar
+# blinks with.
+BAR_COLOURS = ((255, 0, 0), (0, 128, 0))
+
+
+def require_tools():
+    """Skips the whole run (exit code 77 for ctest) when a tool is missing."""
+    missing = [t for t in TOOLS if shutil.which(t) is None]
+    if missing or "MENSURIX_BIN" not in os.environ:
+        raise unittest.SkipTest("needs " + ", ".join(missing or ["MENSURIX_BIN"]))
+
+
+def wait_until(what, condition, deadline=20.0, step=0.1):
+    """Polls condition until it gives something true; fails after deadline."""
+    end = time.monotonic() + deadline
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise AssertionError("gave up waiting for " + what)
+        time.sleep(step)
+
+
+def known_pictures():
+    folder = os.environ["E2E_PICTURES"]
+    with open(os.path.join(folder, "known.json"), encoding="utf-8") as f:
+        return folder, json.load(f)
+
+
+class Screen:
+    """One grab of the frame buffer (XWD as Xvfb keeps it in -fbdir)."""
+
+    def __init__(self, path):
+        with open(path, "rb") as f:
+            data = f.read()
+        fields = struct.unpack(">25I", data[:100])
+        header_size, width, height = fields[0], fields[4], fields[5]
+        byte_order, bits, self.stride = fields[7], fields[11], fields[12]
+        ncolours = fields[19]
+        if bits != 32 or byte_order != 0:
+            raise AssertionError("unexpected frame buffer layout")
+        self.width, self.height = width, height
+        self.pixels = memoryview(data)[header_size + 12 * ncolours:]
+
+    def rgb(self, x, y):
+        i = y * self.stride + 4 * x
+        b, g, r = self.pixels[i], self.pixels[i + 1], self.pixels[i + 2]
+        return r, g, b
+
+    def find(self, rect, test):
+        """The pixels of rect (x, y, w, h) whose colour passes test."""
+        x0, y0, w, h = rect
+        x0, y0 = max(x0, 0), max(y0, 0)
+        x1, y1 = min(x0 + w, self.width), min(y0 + h, self.height)
+        hits = []
+        for y in range(y0, y1):
+            row = self.pixels[y * self.stride + 4 * x0:y * self.stride + 4 * x1]
+            for k in range(0, len(row), 4):
+                if test(row[k + 2], row[k + 1], row[k]):
+                    hits.append((x0 + k // 4, y))
+        return hits
+
+
+def is_frame(r, g, b):
+    return r > 180 and b > 180 and g < 110
+
+
+def is_bar(r, g, b):
+    return (r, g, b) in BAR_COLOURS
+
+
+class _XClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5),
+                ("pad", ctypes.c_long * 12)]
+
+
+def request_close(display, window):
+    """Asks a window to close as a window manager's close box does."""
+    x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11"))
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
+                               ctypes.c_long, ctypes.c_void_p]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    dpy = x11.XOpenDisplay(display.encode())
+    if not dpy:
+        raise AssertionError("cannot open " + display)
+    try:
+        event = _XClientMessage()
+        event.type = 33  # ClientMessage
+        event.window = window
+        event.message_type = x11.XInternAtom(dpy, b"WM_PROTOCOLS", 0)
+        event.format = 32
+        event.data[0] = x11.XInternAtom(dpy, b"WM_DELETE_WINDOW", 0)
+        x11.XSendEvent(dpy, window, 0, 0, ctypes.byref(event))
+        x11.XFlush(dpy)
+    finally:
+        x11.XCloseDisplay(dpy)
+
+
+class Session:
+    """The X server and a temporary folder; start() runs the program."""
+
+    def __init__(self):
+        self.tmp = tempfile.mkdtemp(prefix="mensurix-e2e-")
+        self.program = None
+        self.log = None
+        self.xvfb = None
+        self.wm = None
+        self.window = None
+        try:
+            self._start_display()
+        except BaseException:
+            self.close()
+            raise
+
+    def _start_display(self):
+        self.fbdir = os.path.join(self.tmp, "fb")
+        os.mkdir(self.fbdir)
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+             "1280x1024x24", "-dpi", "96", "-nolisten", "tcp", "-fbdir",
+             self.fbdir],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as f:
+            number = f.readline().strip()
+        if not number:
+            raise AssertionError("Xvfb did not start")
+        self.display = ":" + number
+        self.env = dict(os.environ, DISPLAY=self.display,
+                        HOME=os.path.join(self.tmp, "home"),
+                        XDG_CONFIG_HOME=os.path.join(self.tmp, "config"),
+                        XDG_DATA_HOME=os.path.join(self.tmp, "data"),
+                        XDG_RUNTIME_DIR=os.path.join(self.tmp, "run"),
+                        LANG="C.UTF-8", LC_ALL="C.UTF-8")
+        self.env.pop("QT_QPA_PLATFORM", None)
+        for d in ("home", "config", "data", "run"):
+            os.mkdir(os.path.join(self.tmp, d), 0o700)
+        ready = os.path.join(self.tmp, "wm ready")
+        self.wm = subprocess.Popen(
+            ["openbox", "--sm-disable", "--startup", "touch '%s'" % ready],
+            env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_until("the window manager", lambda: os.path.exists(ready))
+        # The program runs from a copy of its folder, as after unpacking it
+        # anywhere.
+        self.bin = os.path.join(self.tmp, "program folder")
+        shutil.copytree(os.environ["MENSURIX_BIN"], self.bin)
+
+    # --- the program -------------------------------------------------------
+
+    def start(self, *args):
+        """Starts the program and waits for its main window."""
+        self.stop()
+        self.log = open(os.path.join(self.tmp, "program.log"), "ab")
+        self.program = subprocess.Popen(
+            [os.path.join(self.bin, "Mensurix"), *args], env=self.env,
+            stdout=self.log, stderr=subprocess.STDOUT)
+        self.window = wait_until("the main window", self._main_window)
+        self.dismiss_start_messages()
+        self.xdo("windowfocus", "--sync", str(self.window))
+        return self.window
+
+    def _main_window(self):
+        # The caption may come to name the open file as well.
+        for w in self.windows():
+            if "Mensurix" in self.title(w):
+                return w
+        return None
+
+    def windows(self):
+        """The program's visible top-level windows."""
+        if self.program is None or self.program.poll() is not None:
+            return []
+        out = self.xdo("search", "--onlyvisible", "--pid",
+                       str(self.program.pid), check=False)
+        return [int(w) for w in out.split()]
+
+    def dismiss_start_messages(self):
+        # A first start may tell about registering the project type or a
+        # missing language file; Return answers it as a user would.
+        for w in self.windows():
+            if self.title(w) in ("Installation", "Error"):
+                self.xdo("windowfocus", "--sync", str(w))
+                self.xdo("key", "Return")
+
+    def running(self):
+        return self.program is not None and self.program.poll() is None
+
+    def stop(self):
+        if self.program is not None and self.program.poll() is None:
+            self.program.send_signal(signal.SIGTERM)
+            try:
+                self.program.wait(10)
+            except subprocess.TimeoutExpired:
+                self.program.kill()
+                self.program.wait()
+        self.program = None
+        if self.log:
+            self.log.close()
+            self.log = None
+
+    def close(self):
+        self.stop()
+        for process in (self.wm, self.xvfb):
+            if process is not None and process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    # --- input ---------------------------------------------------------------
+
+    def xdo(self, *args, check=True):
+        done = subprocess.run(["xdotool", *args], env=self.env,
+                              capture_output=True, text=True, timeout=30)
+        if check and done.returncode != 0:
+            raise AssertionError("xdotool %s: %s" % (args, done.stderr))
+        return done.stdout
+
+    def key(self, *keys):
+        self.xdo("key", "--clearmodifiers", *keys)
+
+    def type_text(self, text):
+        self.xdo("type", "--delay", "20", text)
+
+    def click(self, x, y, button=1):
+        self.xdo("mousemove", "--sync", str(x), str(y))
+        self.xdo("click", str(button))
+
+    def drag(self, start, end, steps=6):
+        """Presses at start, moves in steps to end and releases there. The X
+        server takes the events in this order, so no step waits for one."""
+        args = ["mousemove", str(start[0]), str(start[1]), "mousedown", "1"]
+        for i in range(1, steps + 1):
+            x = start[0] + (end[0] - start[0]) * i // steps
+            y = start[1] + (end[1] - start[1]) * i // steps
+            args += ["mousemove", str(x), str(y)]
+        self.xdo(*args, "mouseup", "1")
+
+    def pointer(self):
+        out = self.xdo("getmouselocation", "--shell")
+        values = dict(line.split("=", 1) for line in out.split())
+        return int(values["X"]), int(values["Y"])
+
+    def request_close(self, window=None):
+        request_close(self.display, window or self.window)
+
+    # --- what a user sees ----------------------------------------------------
+
+    def title(self, window):
+        return self.xdo("getwindowname", str(window), check=False).strip()
+
+    def geometry(self, window=None):
+        """(x, y, width, height) of a window on the screen."""
+        out = self.xdo("getwindowgeometry", "--shell", str(window or self.window))
+        values = dict(line.split("=", 1) for line in out.split())
+        return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def screen(self):
+        return Screen(os.path.join(self.fbdir, "Xvfb_screen0"))
+
+    def clipboard(self):
+        done = subprocess.run(
+            ["xclip", "-selection", "clipboard", "-o"], env=self.env,
+            capture_output=True, timeout=30)
+        if done.returncode != 0:
+            return None
+        return done.stdout.decode("utf-8", errors="replace")
+
+    def program_log(self):
+        path = os.path.join(self.tmp, "program.log")
+        if not os.path.exists(path):
+            return ""
+        with open(path, encoding="utf-8", errors="replace") as f:
+            return f.read()
+
+
+class SessionTest(unittest.TestCase):
+    """A fresh X server and program folder for every test."""
+
+    @classmethod
+    def setUpClass(cls):
+        require_tools()
+
+    def setUp(self):
+        self.session = Session()
+        self.addCleanup(self.session.close)
+        # ctest shows this only when the test fails.
+        self.addCleanup(self.show_program_output)
+
+    def show_program_output(self):
+        self.session.stop()
+        output = self.session.program_log()
+        if output:
+            sys.stderr.write("--- program output ---\n" + output)
+
+    def copy_picture(self, name, folder="pictures with blanks", as_name=None):
+        """Copies a test picture into a folder of the session's own."""
+        source, _ = known_pictures()
+        target = os.path.join(self.session.tmp, folder)
+        os.makedirs(target, exist_ok=True)
+        path = os.path.join(target, as_name or name)
+        shutil.copyfile(os.path.join(source, name), path)
+        return path
