@@ -46,6 +46,10 @@ class Platform {
   // The regional decimal separator, '.' or ','.
   virtual char DecimalSeparator() = 0;
 
+  // Opens a local file with the desktop's default handler for its type (the
+  // manual in the web browser); false when nothing could take it.
+  virtual bool OpenDocument(const std::string& path) = 0;
+
   // The folder that holds the program's executable, and the user's own
   // configuration folder for what the program's folder cannot take; UTF-8,
   // without a trailing separator.

@@ -268,6 +268,24 @@ void PaintSecondClick(QPainter& p, const QRectF& r) {
   PaintClick(p, plot.bottomRight(), u);
 }
 
+// The program's own picture: a chart calibrated as the user does it, the
+// long bars on the axes and the markers at the far ends.
+void PaintAboutPicture(QPainter& p, const QRectF& r) {
+  const qreal u = Unit(r);
+  const QRectF plot = PaintChart(p, r);
+  const qreal thick = u * 0.035;
+  const qreal tick = u * 0.09;
+  p.setPen(Qt::NoPen);
+  p.setBrush(kBarColour);
+  p.drawRect(
+      QRectF(plot.left(), plot.bottom() - thick / 2, plot.width(), thick));
+  p.drawRect(QRectF(plot.left() - thick / 2, plot.top(), thick, plot.height()));
+  p.drawRect(
+      QRectF(plot.right() - thick / 2, plot.bottom() - tick / 2, thick, tick));
+  p.drawRect(
+      QRectF(plot.left() - tick / 2, plot.top() - thick / 2, tick, thick));
+}
+
 }  // namespace
 
 void PaintDrawing(QPainter& painter, Drawing which, const QRectF& area) {
@@ -307,6 +325,9 @@ void PaintDrawing(QPainter& painter, Drawing which, const QRectF& area) {
       break;
     case Drawing::SecondClick:
       PaintSecondClick(painter, area);
+      break;
+    case Drawing::AboutPicture:
+      PaintAboutPicture(painter, area);
       break;
   }
   painter.restore();

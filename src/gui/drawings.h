@@ -21,8 +21,9 @@ enum class Drawing {
   KeyRight,
   KeySpace,
   KeyEnter,
-  FirstClick,   // a chart with its plot area's top-left corner clicked
-  SecondClick,  // the same chart, now with the bottom-right corner clicked
+  FirstClick,    // a chart with its plot area's top-left corner clicked
+  SecondClick,   // the same chart, now with the bottom-right corner clicked
+  AboutPicture,  // a chart with the four calibration bars laid on its axes
 };
 
 // Paints the drawing stretched to the area; an empty area paints nothing.

@@ -15,6 +15,7 @@
 #include "bar_widget.h"
 #include "cursor_shapes.h"
 #include "file_names.h"
+#include "frm_about.h"
 #include "help_panel.h"
 #include "i18n/language_file.h"
 #include "picture_overlays.h"
@@ -46,14 +47,16 @@ Form1::Form1(Platform& platform, QWidget* parent)
   ConnectFileEvents();
   ConnectLanguageEvents();
   ConnectViewEvents();
+  ConnectHelpEvents();
   Refresh();
   PlaceWindow();
 }
 
 Form1::~Form1() {
-  // The settings window works on this window's state. As a child it would
-  // be destroyed only after the state, so it goes first.
+  // The settings and About windows work on this window's state. As children
+  // they would be destroyed only after the state, so they go first.
   delete frmSettings_;
+  delete frmAbout_;
 }
 
 void Form1::PlaceWindow() {

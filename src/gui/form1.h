@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <string>
@@ -27,9 +28,11 @@ class QTimer;
 
 namespace mnx {
 
+class AboutWindow;
 class BarWidget;
 class FrmFileAssociation;
 class HelpPanel;
+class HelpWindow;
 class ListBoxFiller;
 class SettingsWindow;
 class TwoClickPanel;
@@ -152,6 +155,11 @@ class Form1 : public QMainWindow {
   void SpracheEinstellen();
   void mnuLanguage_Click(int index);
 
+  // The menu "?".
+  void ConnectHelpEvents();
+  void mnuHelp_Click();
+  void mnuAbout_Click();
+
   // Brings every widget up to the state; unchanged widgets cost nothing.
   void Refresh();
   void ShowLayout();
@@ -213,6 +221,9 @@ class Form1 : public QMainWindow {
   TwoClickPanel* frmAchsen_ = nullptr;     // made when first shown
   HelpPanel* frameHelp_ = nullptr;         // made when first shown
   SettingsWindow* frmSettings_ = nullptr;  // made when first shown
+  // Made when first asked for; gone again once closed.
+  QPointer<HelpWindow> frmHilfe_;
+  QPointer<AboutWindow> frmAbout_;
   FrmFileAssociation* frmFileAssociation_ = nullptr;
   PictureView* imgBild_ = nullptr;
   std::array<BarWidget*, 4> bars_{};  // in BarId order

@@ -162,11 +162,6 @@ void Form1::BuildMenus() {
   m.mnuInfo = addMenu("mnuInfo", "&?");
   m.mnuHelp = addItem(m.mnuInfo, "mnuHelp", "Hilfe", QKeySequence(Qt::Key_F1));
   m.mnuAbout = addItem(m.mnuInfo, "mnuAbout", "Ü&ber");
-
-  // Entries whose windows do not exist yet stay out of sight, and so do
-  // their shortcuts.
-  m.mnuInfo->menuAction()->setVisible(false);
-  for (QAction* unbuilt : {m.mnuHelp, m.mnuAbout}) unbuilt->setVisible(false);
 }
 
 }  // namespace mnx

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QDesktopServices>
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include "picture_decoder.h"
 #include "picture_view.h"
@@ -93,6 +95,10 @@ void QtPlatform::ReadLocale() {
 }
 
 char QtPlatform::DecimalSeparator() { return decimalSeparator_; }
+
+bool QtPlatform::OpenDocument(const std::string& path) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(path)));
+}
 
 std::string QtPlatform::ProgramFolder() {
   return QCoreApplication::applicationDirPath().toStdString();

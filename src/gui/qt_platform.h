@@ -30,6 +30,7 @@ class QtPlatform : public QObject, public Platform {
   void ProcessEvents() override;
   std::optional<PixelSize> LoadPicture(const std::string& path) override;
   char DecimalSeparator() override;
+  bool OpenDocument(const std::string& path) override;
   std::string ProgramFolder() override;
   std::string UserConfigFolder() override;
 

@@ -10,7 +10,8 @@ namespace mnx {
 TwoClickPanel::TwoClickPanel(const Twips& twips, QWidget* parent)
     : QGroupBox("Achsen Modus", parent) {
   setObjectName("frmAchsen");
-  // It lies over the list column: nothing of the list may show through.
+  // It covers the list column: without its own background the list would
+  // show through.
   setAutoFillBackground(true);
 
   imgKlick_[0] = new DrawingWidget(Drawing::FirstClick, this);

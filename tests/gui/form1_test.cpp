@@ -83,12 +83,13 @@ class Form1Test : public QObject {
       QVERIFY2(action != nullptr, qPrintable(name));
       QCOMPARE(action->shortcut(), keys);
     }
-    // Entries whose windows are not there yet stay hidden, shortcuts too.
-    for (const char* hidden : {"mnuFileAssoc", "mnuHelp", "mnuAbout"}) {
-      QVERIFY2(!window_->findChild<QAction*>(hidden)->isVisible(), hidden);
+    // The association entry is reached by its shortcut only, once its
+    // window exists; every other entry shows.
+    QVERIFY(!window_->findChild<QAction*>("mnuFileAssoc")->isVisible());
+    for (const char* shown : {"mnuHelp", "mnuAbout"}) {
+      QVERIFY2(window_->findChild<QAction*>(shown)->isVisible(), shown);
     }
-    QVERIFY(!window_->findChild<QMenu*>("mnuInfo")->menuAction()->isVisible());
-    for (const char* shown : {"mnuDatei", "mnuLanguages"}) {
+    for (const char* shown : {"mnuDatei", "mnuLanguages", "mnuInfo"}) {
       QVERIFY2(window_->findChild<QMenu*>(shown)->menuAction()->isVisible(),
                shown);
     }

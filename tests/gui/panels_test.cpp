@@ -47,6 +47,34 @@ class PanelsTest : public QObject {
     QCOMPARE(help_->title(), QString("Help Modus"));
   }
 
+  // Both panels lie over the list column, which must not show through.
+  void panelsHideWhatLiesBelowThem_data() {
+    QTest::addColumn<bool>("help");
+    QTest::addColumn<QRect>("spot");  // twips where no control of it lies
+    QTest::newRow("frmAchsen") << false << QRect(1000, 4000, 15, 15);
+    QTest::newRow("frameHelp") << true << QRect(240, 2800, 15, 15);
+  }
+  void panelsHideWhatLiesBelowThem() {
+    QFETCH(bool, help);
+    QFETCH(QRect, spot);
+    QWidget window;
+    window.resize(400, 400);
+    auto* list = new QWidget(&window);
+    list->setGeometry(window.rect());
+    QPalette red = list->palette();
+    red.setColor(QPalette::Window, Qt::red);
+    list->setPalette(red);
+    list->setAutoFillBackground(true);
+    QWidget* panel = help
+                         ? static_cast<QWidget*>(new HelpPanel(twips_, &window))
+                         : new TwoClickPanel(twips_, &window);
+    panel->setGeometry(twips_.ToPixels({0, 0, 2295, 5415}));
+    const QColor seen = window.grab().toImage().pixelColor(
+        twips_.ToPixels(Rect{float(spot.x()), float(spot.y()), 15, 15})
+            .topLeft());
+    QVERIFY(!(seen.red() > 200 && seen.green() < 60 && seen.blue() < 60));
+  }
+
   void controlsSitAtTheirPlaces_data() {
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("name");

@@ -24,6 +24,7 @@ class FakePlatform : public Platform {
   PixelPoint cursor;
   std::map<std::string, PixelSize> pictures;  // readable pictures by path
   char decimalSeparator = '.';
+  bool documentsOpen = true;  // whether OpenDocument succeeds
   // Empty: no program folder, so no language or settings file is read or
   // written.
   std::string programFolder;
@@ -37,6 +38,7 @@ class FakePlatform : public Platform {
   std::vector<Message> messages;
   int processEventsCount = 0;
   std::vector<std::string> loadedPictures;  // every path asked for
+  std::vector<std::string> openedDocuments;
 
   void SetClipboardText(const std::string& text) override {
     calls.push_back("SetClipboardText:" + text);
@@ -79,6 +81,11 @@ class FakePlatform : public Platform {
   char DecimalSeparator() override {
     calls.push_back("DecimalSeparator");
     return decimalSeparator;
+  }
+  bool OpenDocument(const std::string& path) override {
+    calls.push_back("OpenDocument:" + path);
+    openedDocuments.push_back(path);
+    return documentsOpen;
   }
   std::string ProgramFolder() override { return programFolder; }
   std::string UserConfigFolder() override { return userConfigFolder; }

@@ -37,14 +37,22 @@ inline constexpr Message kSaveQuestion{"[Save the project?]",
 inline constexpr Message kSaveButton{"[Save]", "&Save"};
 inline constexpr Message kDiscardButton{"[Discard]", "&Discard"};
 inline constexpr Message kCancelButton{"[Cancel]", "Cancel"};
+// Followed by the path of the manual on a line of its own.
+inline constexpr Message kManualNotFound{
+    "[Manual not found]",
+    "The manual was not found. It belongs beside the program, at"};
+inline constexpr Message kManualNotOpened{
+    "[Manual not opened]",
+    "No program here could open the manual. Open this file in a web browser:"};
 
 // Every key looked up outside the window text tables.
-inline constexpr std::array<std::string_view, 10> kMessageKeys{
+inline constexpr std::array<std::string_view, 12> kMessageKeys{
     kFileTypesAssociatedKey, kFileTypesNotAssociatedKey,
     kAboutDescriptionKey,    kSaveWithoutPicture.key,
     kProjectNotSaved.key,    kSettingsNotSaved.key,
     kSaveQuestion.key,       kSaveButton.key,
     kDiscardButton.key,      kCancelButton.key,
+    kManualNotFound.key,     kManualNotOpened.key,
 };
 
 }  // namespace mnx

@@ -1,0 +1,46 @@
+#include "help/manual_location.h"
+
+#include <system_error>
+
+namespace mnx {
+
+namespace {
+
+constexpr char kCaption[] = "Mensurix";
+
+}  // namespace
+
+std::vector<std::filesystem::path> ManualCandidates(
+    const std::filesystem::path& programFolder) {
+  return {programFolder / "manual" / "index.html",
+          programFolder.parent_path() / "share" / "doc" / "mensurix" /
+              "manual" / "index.html"};
+}
+
+std::optional<std::filesystem::path> FindManual(
+    const std::filesystem::path& programFolder) {
+  for (const std::filesystem::path& candidate :
+       ManualCandidates(programFolder)) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(candidate, error)) return candidate;
+  }
+  return std::nullopt;
+}
+
+void OpenManual(Platform& platform, const Localisation& sprache) {
+  const std::filesystem::path programFolder = platform.ProgramFolder();
+  const std::optional<std::filesystem::path> manual = FindManual(programFolder);
+  if (!manual) {
+    platform.ShowMessage(MessageText(sprache, kManualNotFound) + "\n" +
+                             ManualCandidates(programFolder).front().string(),
+                         kCaption, MessageIcon::Warning);
+    return;
+  }
+  if (!platform.OpenDocument(manual->string())) {
+    platform.ShowMessage(
+        MessageText(sprache, kManualNotOpened) + "\n" + manual->string(),
+        kCaption, MessageIcon::Information);
+  }
+}
+
+}  // namespace mnx
