@@ -233,7 +233,11 @@ void Form1::resizeEvent(QResizeEvent* event) {
   // The window taking a size we gave it (a picture, a project) moves no bar.
   // Any other new size comes from the user or the window system, and the
   // bars follow the picture area.
-  const bool ours = outer == twips_.ToPixels(s_.window.outer).size();
+  // A window manager may add its frame only after our request, so the
+  // client size we asked for counts as ours too.
+  const bool ours = outer == twips_.ToPixels(s_.window.outer).size() ||
+                    event->size() == askedClientSize_;
+  if (event->size() == askedClientSize_) askedClientSize_ = QSize();
   s_.window.outer.width = static_cast<float>(twips_.FromPixels(outer.width()));
   s_.window.outer.height =
       static_cast<float>(twips_.FromPixels(outer.height()));

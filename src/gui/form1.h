@@ -190,6 +190,8 @@ class Form1 : public QMainWindow {
   // The start-up placement has laid the bars: from now on they follow the
   // picture area when the window changes its size.
   bool barsPlaced_ = false;
+  // The client size the window last asked for; its arrival moves no bar.
+  QSize askedClientSize_;
 
   // The controls, named as the window's design names them.
   QGroupBox* frame1_ = nullptr;

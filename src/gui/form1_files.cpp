@@ -123,7 +123,8 @@ void Form1::ApplyWindowGeometry() {
   const QRect outer = twips_.ToPixels(fitted);
   // The frame's own size comes on top of the client area.
   const QSize frame = frameGeometry().size() - size();
-  resize(outer.size() - frame);
+  askedClientSize_ = outer.size() - frame;
+  resize(askedClientSize_);
   move(outer.topLeft());
 }
 

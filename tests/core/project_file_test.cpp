@@ -519,7 +519,10 @@ INSTANTIATE_TEST_SUITE_P(
                         "k.jpg"},
         PictureLineCase{"NulIsNoName",
                         std::string("Bild:victim.txt\0x.png", 21), ""},
-        PictureLineCase{"ControlCharacterIsNoName", "Bild:a\x01.png", ""}),
+        PictureLineCase{"ControlCharacterIsNoName", "Bild:a\x01.png", ""},
+        PictureLineCase{"ParentFolderIsNoName", "Bild:..", ""},
+        PictureLineCase{"DotIsNoName", "Bild:.", ""},
+        PictureLineCase{"UntaggedParentFolderIsNoName", "..", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every field of a reading in file order, as text, for comparing readings.

@@ -58,7 +58,8 @@ ProjectValues ValuesOf(const Form1State& s) {
 
 // The picture lies beside its project: only the file name of line 1 counts,
 // so a crafted file cannot point a later save at another folder. A name
-// with control characters (a NUL would cut the path short) is no name.
+// with control characters (a NUL would cut the path short) is no name, and
+// nor are "." and "..", which name folders.
 // The name's bytes as they stand find a file named in the file system's
 // own bytes; a name that is no UTF-8 and names no such file came from
 // Windows and is read as its text.
@@ -70,6 +71,7 @@ std::optional<std::string> PicturePath(
   }
   const PathParts parts = PfadZerlegen(*value);
   const std::string name = parts.name + parts.extension;
+  if (name == "." || name == "..") return std::nullopt;
   std::string path = folder + name;
   if (IsValidUtf8(name) || DateiExistiert(path)) return path;
   path = folder;
