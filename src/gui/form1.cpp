@@ -242,7 +242,11 @@ void Form1::resizeEvent(QResizeEvent* event) {
   s_.window.outer.height =
       static_cast<float>(twips_.FromPixels(outer.height()));
   if (barsPlaced_ && !ours) {
+    // The bars stay on the same picture features: no work of the user's
+    // changes, so work that was saved stays saved.
+    const bool saved = !savedWork_.ChangedIn(s_);
     LayOutKeepingBarsOnThePicture(s_);
+    if (saved) savedWork_.Take(s_);
   } else {
     Form_Resize(s_);
   }
