@@ -139,13 +139,27 @@ find_picture() {
   read -r pw ph px py <<<"$(echo "$box" | tr 'x+' '  ')"
 }
 
-# Clicks the point (x, y) of the test picture, frame included in the
-# picture's 648 x 488 pixels; a button number may follow.
+# The screen place (sx, sy) of the point (x, y) of the test picture, frame
+# included in the picture's 648 x 488 pixels.
+screen_place() {
+  sx=$(awk -v v="$1" -v o="$px" -v s="$pw" 'BEGIN { printf "%d", o + (v + 4.5) * s / 648 }')
+  sy=$(awk -v v="$2" -v o="$py" -v s="$ph" 'BEGIN { printf "%d", o + (v + 4.5) * s / 488 }')
+}
+
+# Clicks the point (x, y) of the test picture; a button number may follow.
 click_picture() {
   local sx sy
-  sx=$(awk -v v="$1" -v o="$px" -v s="$pw" 'BEGIN { printf "%d", o + (v + 4) * s / 648 }')
-  sy=$(awk -v v="$2" -v o="$py" -v s="$ph" 'BEGIN { printf "%d", o + (v + 4) * s / 488 }')
+  screen_place "$1" "$2"
   xdotool mousemove "$sx" "$sy" sleep 0.2 click "${3:-1}"
+  sleep 0.3
+}
+
+# Rests the pointer on the point (x, y) of the test picture, coming from a
+# pixel beside it so the picture sees a move.
+hover_picture() {
+  local sx sy
+  screen_place "$1" "$2"
+  xdotool mousemove $((sx - 1)) "$sy" sleep 0.2 mousemove "$sx" "$sy"
   sleep 0.3
 }
 
@@ -202,6 +216,14 @@ for x in 2 4 6 8; do
     "$(awk -v y="$y" 'BEGIN { print 420 - y * 380 / 12 }')"
 done
 shoot "$window" chart-points.png
+
+# The magnifier over the top of the second hump, where 2 cos x + 1 = 0:
+# x 8.38, y 10.11; the mark of the point taken at x 8 lies just beside it.
+xdotool key F6                    # the magnifier on
+hover_picture "$(awk 'BEGIN { print 80 + 8.3776 * 52 }')" \
+  "$(awk 'BEGIN { print 420 - (2 * sin(8.3776) + 8.3776) * 380 / 12 }')"
+shoot "$window" magnifier.png
+xdotool key F6                    # and off again: the choice is kept
 
 xdotool key F4
 settings=$(xdotool search --all --sync --onlyvisible --pid "$program" --name '^Einstellungen$' | head -n 1)
