@@ -28,7 +28,8 @@ struct Distances {
   std::vector<std::optional<double>> dx, dy, length;
 };
 
-// A lone last point never forms a pair.
+// The distances of every pair the list holds; a lone last point has no
+// partner and measures nothing.
 Distances ReadDistances(std::string_view text, char decimalSeparator) {
   Distances d;
   std::size_t pos = 0;
