@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 
 #include "list_box_filler.h"
+#include "list_lengths.h"
 #include "qt_benchmark_main.h"
 
 namespace {
@@ -25,12 +26,7 @@ void ShowLongList(benchmark::State& state) {
   for (auto _ : state) filler.Show(text);
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(ShowLongList)
-    ->Arg(62'500)
-    ->Arg(250'000)
-    ->Arg(1'000'000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(ShowLongList)->Apply(OverListLengths);
 
 void FillLongList(benchmark::State& state) {
   QPlainTextEdit box;
@@ -45,12 +41,7 @@ void FillLongList(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(FillLongList)
-    ->Arg(62'500)
-    ->Arg(250'000)
-    ->Arg(1'000'000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(FillLongList)->Apply(OverListLengths);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "app/form1_state.h"
 #include "documents/line_ends.h"
 #include "documents/project_io.h"
+#include "list_lengths.h"
 #include "measure/number_format.h"
 
 namespace mnx {
@@ -77,22 +78,12 @@ void LoadProject(benchmark::State& bench, const std::string& unit) {
 }
 
 void BM_LoadProject(benchmark::State& bench) { LoadProject(bench, {}); }
-BENCHMARK(BM_LoadProject)
-    ->Arg(62'500)
-    ->Arg(250'000)
-    ->Arg(1'000'000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(BM_LoadProject)->Apply(OverListLengths);
 
 void BM_LoadWindows1252Project(benchmark::State& bench) {
   LoadProject(bench, " \xB5m");
 }
-BENCHMARK(BM_LoadWindows1252Project)
-    ->Arg(62'500)
-    ->Arg(250'000)
-    ->Arg(1'000'000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(BM_LoadWindows1252Project)->Apply(OverListLengths);
 
 // The list's line ends both ways, as for showing it in its box and reading
 // the box back.
@@ -104,12 +95,7 @@ void BM_ListLineEnds(benchmark::State& bench) {
   }
   bench.SetComplexityN(bench.range(0));
 }
-BENCHMARK(BM_ListLineEnds)
-    ->Arg(62'500)
-    ->Arg(250'000)
-    ->Arg(1'000'000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(BM_ListLineEnds)->Apply(OverListLengths);
 
 }  // namespace
 }  // namespace mnx

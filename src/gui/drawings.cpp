@@ -333,31 +333,10 @@ void PaintDrawing(QPainter& painter, Drawing which, const QRectF& area) {
   painter.restore();
 }
 
-QPixmap RenderDrawing(Drawing which, QSize logicalSize,
-                      qreal devicePixelRatio) {
-  // Larger than any screen: a mistaken request, not a picture to allocate.
-  constexpr qreal kMaxSide = 8192;
-  const qreal width = logicalSize.width() * devicePixelRatio;
-  const qreal height = logicalSize.height() * devicePixelRatio;
-  if (!(devicePixelRatio > 0 && width >= 1 && height >= 1 &&
-        width <= kMaxSide && height <= kMaxSide)) {
-    return QPixmap();
-  }
-  QPixmap pixmap(qRound(width), qRound(height));
-  if (pixmap.isNull()) return pixmap;
-  pixmap.setDevicePixelRatio(devicePixelRatio);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  PaintDrawing(painter, which, QRectF(QPointF(0, 0), QSizeF(logicalSize)));
-  return pixmap;
-}
-
-DrawingWidget::DrawingWidget(Drawing drawing, QWidget* parent)
-    : QWidget(parent), drawing_(drawing) {}
-
-void DrawingWidget::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  PaintDrawing(painter, drawing_, QRectF(rect()));
+PictureControl::Painter DrawingPainter(Drawing which) {
+  return [which](QPainter& painter, const QRect& area) {
+    PaintDrawing(painter, which, QRectF(area));
+  };
 }
 
 }  // namespace mnx

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QPixmap>
 #include <QRectF>
-#include <QSize>
-#include <QWidget>
+
+#include "picture_control.h"
 
 class QPainter;
 
@@ -29,24 +28,7 @@ enum class Drawing {
 // Paints the drawing stretched to the area; an empty area paints nothing.
 void PaintDrawing(QPainter& painter, Drawing which, const QRectF& area);
 
-// The drawing as a pixmap of logicalSize device-independent pixels, drawn at
-// the given device pixel ratio (for the picture buttons' icons). Sizes or
-// ratios that give no sensible pixmap return a null pixmap.
-QPixmap RenderDrawing(Drawing which, QSize logicalSize, qreal devicePixelRatio);
-
-// A picture control: paints its drawing scaled to its own size on every
-// paint, so it follows the control's size and the screen's pixel ratio.
-class DrawingWidget : public QWidget {
-  Q_OBJECT
- public:
-  DrawingWidget(Drawing drawing, QWidget* parent);
-  Drawing drawing() const { return drawing_; }
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  Drawing drawing_;
-};
+// The drawing as the painter of a PictureControl.
+PictureControl::Painter DrawingPainter(Drawing which);
 
 }  // namespace mnx

@@ -36,7 +36,7 @@ class HelpWindow;
 class ListBoxFiller;
 class SettingsWindow;
 class TwoClickPanel;
-class PictureButton;
+class PictureControl;
 class PictureOverlays;
 class PictureView;
 
@@ -206,9 +206,9 @@ class Form1 : public QMainWindow {
   QLineEdit* txtFormatY_ = nullptr;
   QLabel* label5_ = nullptr;
   QCheckBox* chkAchsenVerstecken_ = nullptr;
-  PictureButton* picAchsen_ = nullptr;
-  PictureButton* picHelp_ = nullptr;
-  PictureButton* picSEM_ = nullptr;
+  PictureControl* picAchsen_ = nullptr;
+  PictureControl* picHelp_ = nullptr;
+  PictureControl* picSEM_ = nullptr;
   QGroupBox* frameSem_ = nullptr;
   QLabel* lblCoords_ = nullptr;
   QLineEdit* txtCoords_ = nullptr;

@@ -14,7 +14,6 @@
 #include "form1.h"
 #include "form1_design.h"
 #include "make_widget.h"
-#include "picture_button.h"
 #include "picture_view.h"
 
 namespace mnx {
@@ -57,17 +56,12 @@ void Form1::BuildControls() {
   chkAchsenVerstecken_ =
       MakeAt<QCheckBox>(kForm1DesignPlaces, frame1_, "chkAchsenVerstecken", t,
                         "Achsen verstecken");
-  picAchsen_ =
-      MakeAt<PictureButton>(kForm1DesignPlaces, frame1_, "PicAchsen", t, "");
-  picHelp_ =
-      MakeAt<PictureButton>(kForm1DesignPlaces, frame1_, "picHelp", t, "");
-  picSEM_ = MakeAt<PictureButton>(kForm1DesignPlaces, frame1_, "picSEM", t, "");
-  for (auto [button, drawing] : {std::pair{picAchsen_, Drawing::AchsenButton},
-                                 std::pair{picHelp_, Drawing::HelpButton},
-                                 std::pair{picSEM_, Drawing::SemButton}}) {
-    button->setPixmap(
-        RenderDrawing(drawing, button->size(), button->devicePixelRatioF()));
-  }
+  picAchsen_ = MakeAt<PictureControl>(kForm1DesignPlaces, frame1_, "PicAchsen",
+                                      t, DrawingPainter(Drawing::AchsenButton));
+  picHelp_ = MakeAt<PictureControl>(kForm1DesignPlaces, frame1_, "picHelp", t,
+                                    DrawingPainter(Drawing::HelpButton));
+  picSEM_ = MakeAt<PictureControl>(kForm1DesignPlaces, frame1_, "picSEM", t,
+                                   DrawingPainter(Drawing::SemButton));
   frameSem_ = MakeFrame(frame1_, "frameSem",
                         PlaceOf(kForm1DesignPlaces, "frameSem"), t);
   frameSem_->hide();

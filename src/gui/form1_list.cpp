@@ -13,7 +13,7 @@
 #include "documents/line_ends.h"
 #include "form1.h"
 #include "list_box_filler.h"
-#include "picture_button.h"
+#include "picture_control.h"
 #include "picture_overlays.h"
 #include "text_sync.h"
 
@@ -44,7 +44,7 @@ void Form1::ConnectListEvents() {
   // user wrote it, for the project file.
   connect(txtAvg_, &QPlainTextEdit::textChanged, this,
           [this] { s_.list.txtAvg = ToListText(txtAvg_->toPlainText()); });
-  connect(picSEM_, &PictureButton::clicked, this, [this] {
+  connect(picSEM_, &PictureControl::clicked, this, [this] {
     const Calibration& c = s_.calibration;
     ToggleTiltCompensation(s_.tilt, s_.list, c.formatX, c.formatY,
                            platform_.DecimalSeparator());

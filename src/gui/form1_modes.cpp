@@ -17,7 +17,7 @@
 #include "help_panel.h"
 #include "key_codes.h"
 #include "palette_colour.h"
-#include "picture_button.h"
+#include "picture_control.h"
 #include "settings_window.h"
 #include "shell_places.h"
 #include "two_click_panel.h"
@@ -43,8 +43,8 @@ void Form1::ConnectModeEvents() {
       Refresh();
     });
   };
-  onClick(picAchsen_, &PictureButton::clicked, PicAchsen_Click);
-  onClick(picHelp_, &PictureButton::clicked, picHelp_Click);
+  onClick(picAchsen_, &PictureControl::clicked, PicAchsen_Click);
+  onClick(picHelp_, &PictureControl::clicked, picHelp_Click);
 
   connect(menus_.mnuSwapAchse, &QAction::triggered, this, [this] {
     mnuSwapAchse(s_.verschiebeObjekt);

@@ -43,8 +43,8 @@ void AboutWindow::BuildControls() {
   const Twips t = Twips::ForWidget(*this);
   setFixedSize(t.ToPixels(6120), t.ToPixels(3780));
 
-  Make<DrawingWidget>(this, "Image1", {240, 240, 1455, 1455}, t,
-                      Drawing::AboutPicture);
+  Make<PictureControl>(this, "Image1", {240, 240, 1455, 1455}, t,
+                       DrawingPainter(Drawing::AboutPicture));
   lblTitle_ = Make<QLabel>(this, "lblTitle", {1920, 240, 3960, 480}, t);
   SetFont(lblTitle_, true, 13.5, false);
   auto* titleLine = Make<QFrame>(this, "Line1", {1920, 780, 3960, 30}, t);

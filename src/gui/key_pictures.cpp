@@ -6,9 +6,9 @@
 
 namespace mnx {
 
-DrawingWidget* AddKeyPicture(QWidget* parent, int index, Drawing key,
-                             const Rect& place, const Twips& twips) {
-  auto* picture = new DrawingWidget(key, parent);
+PictureControl* AddKeyPicture(QWidget* parent, int index, Drawing key,
+                              const Rect& place, const Twips& twips) {
+  auto* picture = new PictureControl(DrawingPainter(key), parent);
   picture->setObjectName(QString("Picture1(%1)").arg(index));
   PlaceWidget(picture, place, twips);
   return picture;

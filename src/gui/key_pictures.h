@@ -11,8 +11,8 @@ namespace mnx {
 
 // The pieces shared by the help panel and the help window: a drawn key
 // named Picture1(index), and a bold 13.5 point caption beside the keys.
-DrawingWidget* AddKeyPicture(QWidget* parent, int index, Drawing key,
-                             const Rect& place, const Twips& twips);
+PictureControl* AddKeyPicture(QWidget* parent, int index, Drawing key,
+                              const Rect& place, const Twips& twips);
 QLabel* AddKeyCaption(QWidget* parent, const char* name, const QString& text,
                       const Rect& place, const Twips& twips);
 

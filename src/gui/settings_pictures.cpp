@@ -1,6 +1,5 @@
 #include "settings_pictures.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
@@ -151,22 +150,6 @@ void PaintSettingsPicture(QPainter& painter, const QRect& area,
       DrawEqualScale(painter, area, false);
       break;
   }
-}
-
-ClickablePicture::ClickablePicture(SettingsPicture picture, QWidget* parent)
-    : QWidget(parent), picture_(picture) {}
-
-void ClickablePicture::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  PaintSettingsPicture(painter, rect(), picture_);
-}
-
-void ClickablePicture::mousePressEvent(QMouseEvent* event) {
-  click_.Press(*event);
-}
-
-void ClickablePicture::mouseReleaseEvent(QMouseEvent* event) {
-  if (click_.Release(*event, *this)) emit clicked();
 }
 
 }  // namespace mnx

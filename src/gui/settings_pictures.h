@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QWidget>
-
-#include "left_click.h"
-
 class QPainter;
+class QRect;
 
 namespace mnx {
 
@@ -16,25 +13,5 @@ enum class SettingsPicture { Arrow, Crosshair, UpArrow, XGleichY, YGleichX };
 // pixels so that the drawing stays sharp at 1x and 2x device pixel ratio.
 void PaintSettingsPicture(QPainter& painter, const QRect& area,
                           SettingsPicture picture);
-
-// A picture drawn at the widget's own size that reports a left click
-// released over it, as PictureButton does.
-class ClickablePicture : public QWidget {
-  Q_OBJECT
- public:
-  ClickablePicture(SettingsPicture picture, QWidget* parent);
-
- signals:
-  void clicked();
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-
- private:
-  SettingsPicture picture_;
-  LeftClick click_;
-};
 
 }  // namespace mnx

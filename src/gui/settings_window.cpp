@@ -7,14 +7,12 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <algorithm>
-#include <type_traits>
 
 #include "app/equal_scale.h"
 #include "apply_texts.h"
 #include "i18n/window_texts.h"
 #include "palette_colour.h"
-#include "picture_button.h"
-#include "settings_pictures.h"
+#include "picture_control.h"
 #include "text_sync.h"
 
 namespace mnx {
@@ -68,9 +66,8 @@ void SettingsWindow::ConnectEvents() {
     connect(boxes_[i], &QLineEdit::textChanged, this,
             [this, box](const QString& text) { OnBoxChanged(box, text); });
   }
-  const auto onClick = [this](auto* control, auto handler) {
-    connect(control, &std::remove_reference_t<decltype(*control)>::clicked,
-            this, handler);
+  const auto onClick = [this](PictureControl* control, auto handler) {
+    connect(control, &PictureControl::clicked, this, handler);
   };
   for (int i = 0; i < 5; ++i) {
     const auto thickness = [this, i] {

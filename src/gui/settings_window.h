@@ -15,8 +15,7 @@ class QPushButton;
 
 namespace mnx {
 
-class ClickablePicture;
-class PictureButton;
+class PictureControl;
 
 // The appearance settings window frmSettings: the bars' thickness and
 // colour, the pointer shapes, the stretching of the picture and the equal
@@ -67,14 +66,14 @@ class SettingsWindow : public QWidget {
 
   // The controls, named as the window's design names them.
   std::array<QLineEdit*, 4> boxes_{};  // in SettingBox order
-  std::array<PictureButton*, 5> lblDummyAchsen_{};
-  std::array<PictureButton*, 5> lblAchsenDicke_{};
-  std::array<PictureButton*, 16> lblDummyFarben_{};
-  std::array<ClickablePicture*, 3> picCursors_{};        // (0), (1), (9)
-  std::array<ClickablePicture*, 3> picCursorsAchsen_{};  // (0), (1), (9)
+  std::array<PictureControl*, 5> lblDummyAchsen_{};
+  std::array<PictureControl*, 5> lblAchsenDicke_{};
+  std::array<PictureControl*, 16> lblDummyFarben_{};
+  std::array<PictureControl*, 3> picCursors_{};        // (0), (1), (9)
+  std::array<PictureControl*, 3> picCursorsAchsen_{};  // (0), (1), (9)
   QPushButton* cmdStandard_ = nullptr;
-  ClickablePicture* imgXgleichY_ = nullptr;
-  ClickablePicture* imgYgleichX_ = nullptr;
+  PictureControl* imgXgleichY_ = nullptr;
+  PictureControl* imgYgleichX_ = nullptr;
   QCheckBox* chkBildStretch_ = nullptr;
   QPushButton* cmdAchsenHerstelen_ = nullptr;
 };

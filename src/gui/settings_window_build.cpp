@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "make_widget.h"
-#include "picture_button.h"
+#include "picture_control.h"
 #include "settings_design.h"
 #include "settings_pictures.h"
 #include "settings_window.h"
@@ -17,6 +17,12 @@ namespace {
 
 QString Indexed(const char* name, int i) {
   return QString("%1(%2)").arg(name).arg(i);
+}
+
+PictureControl::Painter SettingsPainter(SettingsPicture picture) {
+  return [picture](QPainter& painter, const QRect& area) {
+    PaintSettingsPicture(painter, area, picture);
+  };
 }
 
 // The pointer pictures exist for the shape numbers 1, 2 and 10 only.
@@ -53,36 +59,38 @@ void SettingsWindow::BuildControls() {
   boxes_[int(SettingBox::MausCursorAchsen)] = MakeAt<QLineEdit>(
       kSettingsDesignPlaces, frame1, "txtMausCursorAchsen", t);
 
-  // The click boxes first, so the samples lie above them.
+  // The click boxes and samples show only their border and fill colour. The
+  // click boxes first, so the samples lie above them.
   static constexpr std::array<float, 5> kDummyLeft{3840, 4080, 4320, 4560,
                                                    4800};
   for (int i = 0; i < 5; ++i) {
-    lblDummyAchsen_[i] =
-        Make<PictureButton>(frame1, Indexed("lblDummyAchsen", i),
-                            {kDummyLeft[i], 360, 252, 372}, t, QString());
+    lblDummyAchsen_[i] = Make<PictureControl>(
+        frame1, Indexed("lblDummyAchsen", i), {kDummyLeft[i], 360, 252, 372}, t,
+        PictureControl::Painter());
     lblDummyAchsen_[i]->SetBorder(true);
   }
   // Their widths follow the thickness they show; RefreshSamples places them.
   for (int i = 0; i < 5; ++i) {
-    lblAchsenDicke_[i] =
-        new PictureButton(Indexed("lblAchsenDicke", i), frame1);
+    lblAchsenDicke_[i] = new PictureControl(PictureControl::Painter(), frame1);
+    lblAchsenDicke_[i]->setObjectName(Indexed("lblAchsenDicke", i));
     lblAchsenDicke_[i]->setAutoFillBackground(true);
   }
   for (int i = 0; i < 16; ++i) {
-    lblDummyFarben_[i] = Make<PictureButton>(
-        frame1, Indexed("lblDummyFarben", i),
-        {3840.0f + 240.0f * float(i), 720, 252, 372}, t, QString());
+    lblDummyFarben_[i] =
+        Make<PictureControl>(frame1, Indexed("lblDummyFarben", i),
+                             {3840.0f + 240.0f * float(i), 720, 252, 372}, t,
+                             PictureControl::Painter());
     lblDummyFarben_[i]->SetBorder(true);
     lblDummyFarben_[i]->setAutoFillBackground(true);
   }
   for (int i = 0; i < 3; ++i) {
     const PointerPicture& p = kPointerPictures[i];
-    picCursors_[i] =
-        Make<ClickablePicture>(frame1, Indexed("picCursors", p.index),
-                               {p.left, 1080, p.width, 495}, t, p.picture);
-    picCursorsAchsen_[i] =
-        Make<ClickablePicture>(frame1, Indexed("picCursorsAchsen", p.index),
-                               {p.left, 1680, p.width, 495}, t, p.picture);
+    picCursors_[i] = Make<PictureControl>(
+        frame1, Indexed("picCursors", p.index), {p.left, 1080, p.width, 495}, t,
+        SettingsPainter(p.picture));
+    picCursorsAchsen_[i] = Make<PictureControl>(
+        frame1, Indexed("picCursorsAchsen", p.index),
+        {p.left, 1680, p.width, 495}, t, SettingsPainter(p.picture));
   }
   cmdStandard_ = MakeAt<QPushButton>(kSettingsDesignPlaces, frame1,
                                      "cmdStandard", t, "&Standard");
@@ -103,11 +111,11 @@ void SettingsWindow::BuildControls() {
   MakeAt<QLabel>(kSettingsDesignPlaces, frame2, "Label(1)", t,
                  "Maßstab xAchse = Maßstab yAchse");
   imgXgleichY_ =
-      MakeAt<ClickablePicture>(kSettingsDesignPlaces, frame2, "ImgXgleichY", t,
-                               SettingsPicture::XGleichY);
+      MakeAt<PictureControl>(kSettingsDesignPlaces, frame2, "ImgXgleichY", t,
+                             SettingsPainter(SettingsPicture::XGleichY));
   imgYgleichX_ =
-      MakeAt<ClickablePicture>(kSettingsDesignPlaces, frame2, "ImgYgleichX", t,
-                               SettingsPicture::YGleichX);
+      MakeAt<PictureControl>(kSettingsDesignPlaces, frame2, "ImgYgleichX", t,
+                             SettingsPainter(SettingsPicture::YGleichX));
   chkBildStretch_ = MakeAt<QCheckBox>(kSettingsDesignPlaces, frame2,
                                       "chkBildStretch", t, "Bild strecken?");
   cmdAchsenHerstelen_ =

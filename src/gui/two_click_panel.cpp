@@ -14,10 +14,10 @@ TwoClickPanel::TwoClickPanel(const Twips& twips, QWidget* parent)
   // show through.
   setAutoFillBackground(true);
 
-  imgKlick_[0] = new DrawingWidget(Drawing::FirstClick, this);
+  imgKlick_[0] = new PictureControl(DrawingPainter(Drawing::FirstClick), this);
   imgKlick_[0]->setObjectName("ImgKlick(0)");
   PlaceWidget(imgKlick_[0], {120, 840, 2055, 2175}, twips);
-  imgKlick_[1] = new DrawingWidget(Drawing::SecondClick, this);
+  imgKlick_[1] = new PictureControl(DrawingPainter(Drawing::SecondClick), this);
   imgKlick_[1]->setObjectName("ImgKlick(1)");
   PlaceWidget(imgKlick_[1], {120, 3120, 2055, 2175}, twips);
   imgKlick_[1]->hide();

@@ -7,7 +7,7 @@
 
 namespace mnx {
 
-class DrawingWidget;
+class PictureControl;
 
 // The panel over the list column while the axes are defined by two clicks
 // on the picture: it shows which corner of the plot area to click next.
@@ -25,7 +25,7 @@ class TwoClickPanel : public QGroupBox {
   void closeClicked();
 
  private:
-  std::array<DrawingWidget*, 2> imgKlick_{};
+  std::array<PictureControl*, 2> imgKlick_{};
 };
 
 }  // namespace mnx

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "design_places.h"
-#include "drawings.h"
+#include "drawn_pictures.h"
 #include "fake_platform.h"
 #include "frm_about.h"
 #include "frm_hilfe.h"
@@ -72,9 +72,9 @@ class HelpWindowsTest : public QObject {
         {"Picture1(4)", Drawing::KeyDown},  {"Picture1(2)", Drawing::KeyRight},
         {"Picture1(3)", Drawing::KeySpace}, {"Picture1(5)", Drawing::KeyEnter}};
     for (const auto& [name, drawing] : keys) {
-      auto* picture = window.findChild<DrawingWidget*>(name);
+      auto* picture = window.findChild<PictureControl*>(name);
       QVERIFY2(picture != nullptr, qPrintable(name));
-      QCOMPARE(picture->drawing(), drawing);
+      QCOMPARE(PaintedBy(*picture), DrawnAs(drawing, picture->size()));
     }
     auto* label1 = window.findChild<QLabel*>("Label1");
     QVERIFY(label1 != nullptr);

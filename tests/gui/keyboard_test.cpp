@@ -5,7 +5,7 @@
 
 #include "fake_platform.h"
 #include "form1.h"
-#include "picture_button.h"
+#include "picture_control.h"
 
 using namespace mnx;
 
@@ -80,14 +80,14 @@ class KeyboardTest : public QObject {
     QVERIFY(help->isVisible());
     QCOMPARE(help->pos(), list->pos());
     QCOMPARE(help->height(), list->height());
-    QVERIFY(window_->findChild<PictureButton*>("picHelp")->HasBorder());
+    QVERIFY(window_->findChild<PictureControl*>("picHelp")->HasBorder());
     QTest::keyClick(sink_, Qt::Key_A);
     auto* twoClick = window_->findChild<QWidget*>("frmAchsen");
     QVERIFY(twoClick->isVisible());
     QVERIFY(!help->isVisible());
     QCOMPARE(twoClick->pos(), list->pos());
     // Switching the other panel on leaves the help button's border.
-    QVERIFY(window_->findChild<PictureButton*>("picHelp")->HasBorder());
+    QVERIFY(window_->findChild<PictureControl*>("picHelp")->HasBorder());
   }
 
  private:

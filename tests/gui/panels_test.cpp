@@ -2,10 +2,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <cmath>
-#include <limits>
 
-#include "drawings.h"
+#include "drawn_pictures.h"
 #include "help_panel.h"
 #include "two_click_panel.h"
 
@@ -14,8 +12,7 @@ using namespace mnx;
 namespace {
 
 // The smallest rectangle holding every pixel the drawing touched.
-QRect PaintedBounds(const QPixmap& pixmap) {
-  const QImage image = pixmap.toImage();
+QRect PaintedBounds(const QImage& image) {
   QRect bounds;
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
@@ -133,9 +130,9 @@ class PanelsTest : public QObject {
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
       QCOMPARE(button->text(), text);
     } else {
-      auto* picture = qobject_cast<DrawingWidget*>(widget);
+      auto* picture = qobject_cast<PictureControl*>(widget);
       QVERIFY(picture != nullptr);
-      QCOMPARE(int(picture->drawing()), drawing);
+      QCOMPARE(PaintedBy(*picture), DrawnAs(Drawing(drawing), picture->size()));
     }
   }
 
@@ -191,7 +188,7 @@ class PanelsTest : public QObject {
              secondShown);
   }
 
-  void drawingsFillTheirPixmapAtEachPixelRatio_data() {
+  void drawingsFillTheirControlAtEachPixelRatio_data() {
     QTest::addColumn<int>("drawing");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<qreal>("ratio");
@@ -221,38 +218,19 @@ class PanelsTest : public QObject {
     }
   }
 
-  // Drawn at the pixel ratio, the shapes span the whole physical pixmap, not
+  // Drawn at the pixel ratio, the shapes span the whole physical area, not
   // a logical-sized corner of it scaled up afterwards.
-  void drawingsFillTheirPixmapAtEachPixelRatio() {
+  void drawingsFillTheirControlAtEachPixelRatio() {
     QFETCH(int, drawing);
     QFETCH(QSize, size);
     QFETCH(qreal, ratio);
-    const QPixmap pixmap = RenderDrawing(Drawing(drawing), size, ratio);
-    QVERIFY(!pixmap.isNull());
-    QCOMPARE(pixmap.devicePixelRatio(), ratio);
-    QCOMPARE(pixmap.size(), size * ratio);
-    const QRect painted = PaintedBounds(pixmap);
-    QVERIFY(painted.width() > pixmap.width() / 2);
-    QVERIFY(painted.height() > pixmap.height() / 2);
-  }
-
-  void renderingRefusesSizesThatMakeNoPixmap_data() {
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<qreal>("ratio");
-    QTest::newRow("empty size") << QSize(0, 22) << 1.0;
-    QTest::newRow("negative size and ratio") << QSize(-25, -22) << -1.0;
-    QTest::newRow("zero ratio") << QSize(25, 22) << 0.0;
-    QTest::newRow("ratio not a number")
-        << QSize(25, 22) << std::numeric_limits<qreal>::quiet_NaN();
-    QTest::newRow("ratio infinite")
-        << QSize(25, 22) << std::numeric_limits<qreal>::infinity();
-    QTest::newRow("huge size") << QSize(1 << 30, 1 << 30) << 1.0;
-  }
-
-  void renderingRefusesSizesThatMakeNoPixmap() {
-    QFETCH(QSize, size);
-    QFETCH(qreal, ratio);
-    QVERIFY(RenderDrawing(Drawing::HelpButton, size, ratio).isNull());
+    PictureControl control(DrawingPainter(Drawing(drawing)), nullptr);
+    control.resize(size);
+    const QImage image = PaintedBy(control, ratio);
+    QCOMPARE(image.size(), size * ratio);
+    const QRect painted = PaintedBounds(image);
+    QVERIFY(painted.width() > image.width() / 2);
+    QVERIFY(painted.height() > image.height() / 2);
   }
 
  private:

@@ -1,6 +1,5 @@
 #include "measure/statistics.h"
 
-#include <array>
 #include <cmath>
 #include <vector>
 
@@ -17,12 +16,10 @@ namespace {
 // 180 degrees still gives a (large) finite factor.
 constexpr double kPi = 3.1415;
 
-std::optional<double> Difference(std::string_view from, std::string_view to,
-                                 char decimalSeparator) {
-  const std::optional<double> a = ParseRegional(from, decimalSeparator);
-  const std::optional<double> b = ParseRegional(to, decimalSeparator);
-  if (!a || !b) return std::nullopt;
-  return *b - *a;
+std::optional<double> Difference(std::optional<double> from,
+                                 std::optional<double> to) {
+  if (!from || !to) return std::nullopt;
+  return *to - *from;
 }
 
 // The measured distances of a list: the differences and lengths of each
@@ -31,31 +28,22 @@ struct Distances {
   std::vector<std::optional<double>> dx, dy, length;
 };
 
-// Fields 4k..4k+3 form pair k (x1, y1, x2, y2). A pair counts only when
-// another field follows it, so the empty field after a list's final line
-// break completes the last pair, and a list whose final break was removed
-// loses it. A lone last point never forms a pair.
+// The distances of every pair the list holds; a lone last point has no
+// partner and measures nothing.
 Distances ReadDistances(std::string_view text, char decimalSeparator) {
   Distances d;
-  if (text.empty()) return d;
   std::size_t pos = 0;
-  std::array<ListField, 4> f;
-  while (true) {
-    for (ListField& field : f) field = NextListField(text, pos);
-    if (!f[0].separated || !f[1].separated || !f[2].separated ||
-        !f[3].separated) {
-      return d;
-    }
-    const std::optional<double> dx =
-        Difference(f[0].text, f[2].text, decimalSeparator);
-    const std::optional<double> dy =
-        Difference(f[1].text, f[3].text, decimalSeparator);
+  while (const std::optional<ListPairFields> pair =
+             NextListPair(text, pos, decimalSeparator)) {
+    const std::optional<double> dx = Difference(pair->x1, pair->x2);
+    const std::optional<double> dy = Difference(pair->y1, pair->y2);
     const double lx = dx.value_or(0);
     const double ly = dy.value_or(0);
     d.dx.push_back(dx);
     d.dy.push_back(dy);
     d.length.push_back(std::sqrt(lx * lx + ly * ly));
   }
+  return d;
 }
 
 // "<label><mean> +/- <spread>"

@@ -41,22 +41,14 @@ void ReadLines(std::string_view list, char decimalSeparator, ListPoints& out) {
   }
 }
 
-// The pairs as the statistics count them: fields 4k..4k+3, each pair only
-// when another field follows it.
+// The pairs as the statistics count them; only pairs of four numbers.
 void ReadPairs(std::string_view list, char decimalSeparator, ListPoints& out) {
   std::size_t pos = 0;
-  std::array<ListField, 4> f;
-  while (pos < list.size()) {
-    for (ListField& field : f) field = NextListField(list, pos);
-    if (!f[0].separated || !f[1].separated || !f[2].separated ||
-        !f[3].separated) {
-      return;
+  while (const std::optional<ListPairFields> pair =
+             NextListPair(list, pos, decimalSeparator)) {
+    if (pair->x1 && pair->y1 && pair->x2 && pair->y2) {
+      out.pairs.push_back({{*pair->x1, *pair->y1}, {*pair->x2, *pair->y2}});
     }
-    const std::optional<ListPoint> a =
-        ReadPoint(f[0].text, f[1].text, decimalSeparator);
-    const std::optional<ListPoint> b =
-        ReadPoint(f[2].text, f[3].text, decimalSeparator);
-    if (a && b) out.pairs.push_back({*a, *b});
   }
 }
 
