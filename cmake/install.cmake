@@ -24,6 +24,10 @@ foreach(size 16 32 48 64 128 256)
 endforeach()
 install(FILES ${packaging_dir}/icons/mensurix.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# The project files' icon that the association names; an installed program
+# looks for it in its share folder.
+install(FILES ${PROJECT_SOURCE_DIR}/data/Icons/mnx.ico
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mensurix/Icons)
 
 # The language file and the manual come from their own folders; they are
 # installed whenever they are there, checked again at every build.
