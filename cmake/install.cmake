@@ -73,6 +73,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-image-formats-plugins")
+# The desktop's databases and icon theme take the project file type and the
+# icon; xdg-utils hands the manual to the user's browser.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "shared-mime-info, desktop-file-utils, hicolor-icon-theme")
+    "shared-mime-info, desktop-file-utils, hicolor-icon-theme, xdg-utils")
 include(CPack)
