@@ -18,6 +18,7 @@ set(expected
     share/icons/hicolor/128x128/apps/mensurix.png
     share/icons/hicolor/256x256/apps/mensurix.png
     share/icons/hicolor/scalable/apps/mensurix.svg
+    share/mensurix/Icons/mnx.ico
     share/doc/mensurix/README.md)
 if(EXISTS ${SOURCE_DIR}/data/Sprachen.txt)
   list(APPEND expected share/mensurix/Sprachen.txt)

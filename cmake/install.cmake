@@ -24,6 +24,10 @@ foreach(size 16 32 48 64 128 256)
 endforeach()
 install(FILES ${packaging_dir}/icons/mensurix.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# The project files' icon that the association names; an installed program
+# looks for it in its share folder.
+install(FILES ${PROJECT_SOURCE_DIR}/data/Icons/mnx.ico
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mensurix/Icons)
 
 # The language file and the manual come from their own folders; they are
 # installed whenever they are there, checked again at every build.
@@ -69,6 +73,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-image-formats-plugins")
+# The desktop's databases and icon theme take the project file type and the
+# icon; xdg-utils hands the manual to the user's browser.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "shared-mime-info, desktop-file-utils, hicolor-icon-theme")
+    "shared-mime-info, desktop-file-utils, hicolor-icon-theme, xdg-utils")
 include(CPack)

@@ -21,13 +21,6 @@ namespace {
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
-
-void SetTextIfChanged(QPlainTextEdit* box, const std::string& text) {
-  const QString wanted = Text(text);
-  if (box->toPlainText() != wanted) box->setPlainText(wanted);
-}
-
 template <class Widget>
 Widget* Named(Widget* widget, const char* name) {
   widget->setObjectName(name);

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace mnx {
 
@@ -16,6 +17,11 @@ void SetTextIfChanged(QLineEdit* box, const std::string& text) {
 void SetTextIfChanged(QLabel* label, const std::string& text) {
   const QString value = QString::fromStdString(text);
   if (label->text() != value) label->setText(value);
+}
+
+void SetTextIfChanged(QPlainTextEdit* box, const std::string& text) {
+  const QString value = QString::fromStdString(text);
+  if (box->toPlainText() != value) box->setPlainText(value);
 }
 
 }  // namespace mnx

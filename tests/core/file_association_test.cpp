@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -115,6 +116,22 @@ TEST(StartupAssociation, RewritingClearsTheOldKeys) {
   EXPECT_EQ(
       regGetString(store, kClasses, "mnxfile\\DefaultIcon", "stale", kNone),
       kNone);
+}
+
+// The icon value names the file where it is: beside the program in a
+// program folder, in the share folder of an installed program.
+TEST(StartupAssociation, TheIconValueNamesTheDeliveredIcon) {
+  TempFolder prefix("mnx_install_");
+  const std::string shared = prefix.Write("share/mensurix/Icons/mnx.ico", "");
+  std::filesystem::create_directories(prefix / "bin");
+  RegistryStore store(prefix / "store.txt");
+  DateienVerknüpfen(store, prefix / "bin", English, nullptr);
+  EXPECT_EQ(Get(store, "mnxfile\\DefaultIcon"), shared);
+
+  const std::string beside = prefix.Write("bin/Icons/mnx.ico", "");
+  regDeleteKey(store, kClasses, kCommandKey);
+  DateienVerknüpfen(store, prefix / "bin", English, nullptr);
+  EXPECT_EQ(Get(store, "mnxfile\\DefaultIcon"), beside);
 }
 
 TEST(FileTypeKeys, LowerCaseWithOneLeadingDot) {

@@ -57,6 +57,7 @@ class LanguageTest : public QObject {
     Start();
     QCOMPARE(Caption<QLabel>("Label3"), "End X");
     QCOMPARE(Menu("mnuDatei")->title(), "&File");
+    QCOMPARE(Menu("mnuLupenFaktoren")->title(), "Magnifier &zoom");
     QVERIFY(ToolTip("txtStartX").contains("power of ten"));
     QCOMPARE(ToolTip("txtEndeY"), ToolTip("txtStartX"));
     QCOMPARE(SettingsCaption("Label(2)"), "Axis thickness");
@@ -67,6 +68,7 @@ class LanguageTest : public QObject {
     QCOMPARE(Caption<QLabel>("Label3"), "Ende X");
     QCOMPARE(Caption<QLabel>("Label5"), "Ausgabeformat\nzB: 0.00 oder 0.00e+0");
     QCOMPARE(Menu("mnuDatei")->title(), "&Datei");
+    QCOMPARE(Menu("mnuLupenFaktoren")->title(), "Lupen&faktor");
     QCOMPARE(Action("mnuLanguage(1)")->text(), "Deutsch");
     QVERIFY(ToolTip("txtStartX").contains("Zehnerpotenz"));
     QVERIFY(!Checked(0) && Checked(1));

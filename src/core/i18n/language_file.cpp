@@ -1,35 +1,15 @@
 #include "i18n/language_file.h"
 
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
+#include "documents/delivered_files.h"
 #include "documents/file_io.h"
 #include "i18n/text_lookup.h"
 
 namespace mnx {
 
-namespace fs = std::filesystem;
-
-namespace {
-
-constexpr std::string_view kFileName = "Sprachen.txt";
-
-}  // namespace
-
 std::string LanguageFilePath(const std::string& programFolder) {
-  if (programFolder.empty()) return {};
-  fs::path folder = PathFromUtf8(programFolder);
-  if (!folder.has_filename()) folder = folder.parent_path();
-  const fs::path beside = folder / kFileName;
-  std::error_code ec;
-  if (fs::exists(beside, ec)) return Utf8FromPath(beside);
-  const fs::path parent = folder.parent_path();
-  if (folder.filename() == "bin" && !parent.empty()) {
-    const fs::path shared = parent / "share" / "mensurix" / kFileName;
-    if (fs::exists(shared, ec)) return Utf8FromPath(shared);
-  }
-  return Utf8FromPath(beside);
+  return DeliveredFilePath(programFolder, "Sprachen.txt");
 }
 
 LanguageFile ReadLanguageFile(const std::string& path) {

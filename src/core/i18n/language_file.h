@@ -6,11 +6,8 @@
 
 namespace mnx {
 
-// Where the language file is looked for: beside the program, or, for a
-// program installed as <prefix>/bin, in <prefix>/share/mensurix. Gives the
-// path beside the program when neither holds the file, so a message about
-// a missing file names the usual place. No folder, no file: never one in
-// the working folder.
+// Where the language file Sprachen.txt is looked for: beside the program or
+// in the share folder of an installed one (DeliveredFilePath).
 std::string LanguageFilePath(const std::string& programFolder);
 
 enum class LanguageFileState { Read, Missing, Empty, Unreadable };

@@ -73,6 +73,7 @@ constexpr std::array kForm1Texts{
     TextRow{"[mnuUndo]", "mnuUndo", kCaption},
     TextRow{"[mnuRedo]", "mnuRedo", kCaption},
     TextRow{"[mnuLupe]", "mnuLupe", kCaption},
+    TextRow{"[mnuLupenFaktoren]", "mnuLupenFaktoren", kCaption},
     TextRow{"[mnuPunkteZeigen]", "mnuPunkteZeigen", kCaption},
 };
 

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "documents/file_io.h"
+#include "shell/backslash_escapes.h"
 #include "shell/desktop_texts.h"
 
 namespace mnx {
@@ -37,21 +38,10 @@ std::string QuotedArgument(std::string_view text) {
 std::string KeyFileValue(std::string_view text) {
   std::string out;
   for (const char c : text) {
-    switch (c) {
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        out += c;
+    if (const auto escape = BackslashEscape(c)) {
+      out += *escape;
+    } else {
+      out += c;
     }
   }
   return out;

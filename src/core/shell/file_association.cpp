@@ -1,5 +1,8 @@
 #include "shell/file_association.h"
 
+#include <filesystem>
+
+#include "documents/delivered_files.h"
 #include "documents/file_io.h"
 #include "i18n/message_keys.h"
 #include "shell/mod_registry.h"
@@ -34,8 +37,8 @@ std::string ExpectedOpenCommand(std::string_view programFolder) {
 }
 
 std::string ProjectIconFile(std::string_view programFolder) {
-  return std::string(programFolder) + kSeparator + "Icons" + kSeparator +
-         "mnx.ico";
+  return DeliveredFilePath(std::string(programFolder),
+                           std::filesystem::path("Icons") / "mnx.ico");
 }
 
 std::string DesktopIconFor(std::string_view programFolder) {

@@ -21,7 +21,8 @@ std::string ProgramFileIn(std::string_view folder);
 // The open command registered for project files: the program's path and the
 // file placeholder, each quoted so that blanks in either survive.
 std::string ExpectedOpenCommand(std::string_view programFolder);
-// The icon file delivered beside the program.
+// The icon file delivered with the program, in its Icons folder beside it or
+// in the share folder of an installed one (DeliveredFilePath).
 std::string ProjectIconFile(std::string_view programFolder);
 // The icon of the desktop entry: the picture beside the program when there
 // is one (a program run from its build folder), else the icon the installed

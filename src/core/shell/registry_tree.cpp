@@ -4,6 +4,8 @@
 #include <charconv>
 #include <utility>
 
+#include "shell/backslash_escapes.h"
+
 namespace mnx {
 
 namespace {
@@ -61,27 +63,14 @@ void AppendEscaped(std::string_view bytes, std::string& out) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   for (const char c : bytes) {
     const auto u = static_cast<unsigned char>(c);
-    switch (c) {
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      default:
-        if (u < 0x20 || u == 0x7F) {
-          out += "\\x";
-          out += kHex[u >> 4];
-          out += kHex[u & 0x0F];
-        } else {
-          out += c;
-        }
+    if (const auto escape = BackslashEscape(c)) {
+      out += *escape;
+    } else if (u < 0x20 || u == 0x7F) {
+      out += "\\x";
+      out += kHex[u >> 4];
+      out += kHex[u & 0x0F];
+    } else {
+      out += c;
     }
   }
 }
@@ -102,31 +91,16 @@ std::optional<std::string> Unescape(std::string_view field) {
       continue;
     }
     if (++i >= field.size()) return std::nullopt;
-    switch (field[i]) {
-      case '\\':
-        out += '\\';
-        break;
-      case 't':
-        out += '\t';
-        break;
-      case 'n':
-        out += '\n';
-        break;
-      case 'r':
-        out += '\r';
-        break;
-      case 'x': {
-        if (i + 2 >= field.size()) return std::nullopt;
-        const int high = HexDigit(field[i + 1]);
-        const int low = HexDigit(field[i + 2]);
-        if (high < 0 || low < 0) return std::nullopt;
-        out += static_cast<char>(high * 16 + low);
-        i += 2;
-        break;
-      }
-      default:
-        return std::nullopt;
+    if (const auto plain = BackslashUnescape(field[i])) {
+      out += *plain;
+      continue;
     }
+    if (field[i] != 'x' || i + 2 >= field.size()) return std::nullopt;
+    const int high = HexDigit(field[i + 1]);
+    const int low = HexDigit(field[i + 2]);
+    if (high < 0 || low < 0) return std::nullopt;
+    out += static_cast<char>(high * 16 + low);
+    i += 2;
   }
   return out;
 }
