@@ -140,6 +140,7 @@ class Session:
         self.xvfb = None
         self.wm = None
         self.window = None
+        self.started = False
         try:
             self._start_display()
         except BaseException:
@@ -186,12 +187,15 @@ class Session:
     def start(self, *args):
         """Starts the program and waits for its main window."""
         self.stop()
+        first = not self.started
+        self.started = True
         self.log = open(os.path.join(self.tmp, "program.log"), "ab")
         self.program = subprocess.Popen(
             [os.path.join(self.bin, "Mensurix"), *args], env=self.env,
             stdout=self.log, stderr=subprocess.STDOUT)
         self.window = wait_until("the main window", self._main_window)
-        self.dismiss_start_messages()
+        if first:
+            self.answer_installation_box()
         self.xdo("windowfocus", "--sync", str(self.window))
         return self.window
 
@@ -210,13 +214,18 @@ class Session:
                        str(self.program.pid), check=False)
         return [int(w) for w in out.split()]
 
-    def dismiss_start_messages(self):
-        # A first start may tell about registering the project type or a
-        # missing language file; Return answers it as a user would.
-        for w in self.windows():
-            if self.title(w) in ("Installation", "Error"):
-                self.xdo("windowfocus", "--sync", str(w))
-                self.xdo("key", "Return")
+    def answer_installation_box(self):
+        """The first start from a program folder registers the project file
+        type for it and says so in a box, shown after the main window and
+        before a file named on the command line opens. Return answers it as
+        a user would. Later starts from the same folder show no box."""
+        box = wait_until("the Installation box", lambda: next(
+            (w for w in self.windows() if self.title(w) == "Installation"),
+            None))
+        self.xdo("windowfocus", "--sync", str(box))
+        self.xdo("key", "Return")
+        wait_until("the Installation box to go",
+                   lambda: box not in self.windows())
 
     def running(self):
         return self.program is not None and self.program.poll() is None

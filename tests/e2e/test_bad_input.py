@@ -85,10 +85,6 @@ class BadInputTest(SessionTest):
         self.check_stays_responsive(
             project_naming(lambda folder: "../outside/chart.png"))
 
-    # Skipped while the journey fails to find the picture's frame steadily
-    # on the screen since pictures are decoded to the size shown; to be
-    # mended before this journey counts again.
-    @unittest.skip("picture frame not found steadily on screen (open fault)")
     def test_project_naming_a_picture_by_absolute_path(self):
         self.check_stays_responsive(project_naming(
             lambda folder: os.path.join(folder, "outside", "chart.png")))
