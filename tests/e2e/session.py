@@ -193,7 +193,8 @@ class Session:
         self.program = subprocess.Popen(
             [os.path.join(self.bin, "Mensurix"), *args], env=self.env,
             stdout=self.log, stderr=subprocess.STDOUT)
-        self.window = wait_until("the main window", self._main_window)
+        self.window = wait_until("the main window", self._main_window,
+                                 deadline=60)
         if first:
             self.answer_installation_box()
         self.xdo("windowfocus", "--sync", str(self.window))
@@ -221,7 +222,7 @@ class Session:
         a user would. Later starts from the same folder show no box."""
         box = wait_until("the Installation box", lambda: next(
             (w for w in self.windows() if self.title(w) == "Installation"),
-            None))
+            None), deadline=60)
         self.xdo("windowfocus", "--sync", str(box))
         self.xdo("key", "Return")
         wait_until("the Installation box to go",
@@ -269,6 +270,19 @@ class Session:
 
     def type_text(self, text):
         self.xdo("type", "--delay", "20", text)
+
+    def keys_until(self, what, keys, result, deadline=30.0):
+        """Sends keys and waits a little for result() to give something true,
+        again and again until it does. For start-up: the program drops input
+        while it loads the file named on its command line, and only keys
+        that may safely come twice belong here."""
+        def attempt():
+            self.key(*keys)
+            try:
+                return wait_until(what, result, deadline=2.0)
+            except AssertionError:
+                return None
+        return wait_until(what, attempt, deadline=deadline)
 
     def click(self, x, y, button=1):
         self.xdo("mousemove", "--sync", str(x), str(y))

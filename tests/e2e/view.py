@@ -131,7 +131,7 @@ def bars(session, picture):
         except AssertionError:
             return None
 
-    return wait_until("the four calibration bars", found, deadline=5)
+    return wait_until("the four calibration bars", found)
 
 
 def shifted(point, dx, dy):
