@@ -350,6 +350,14 @@ class SessionTest(unittest.TestCase):
         self.addCleanup(self.show_program_output)
 
     def show_program_output(self):
+        # E2E_SCREENS names a folder that keeps each test's last screen (XWD,
+        # as `convert xwd:FILE out.png` reads it), to see what a failed
+        # journey saw.
+        keep = os.environ.get("E2E_SCREENS")
+        if keep:
+            os.makedirs(keep, exist_ok=True)
+            shutil.copyfile(os.path.join(self.session.fbdir, "Xvfb_screen0"),
+                            os.path.join(keep, self.id() + ".xwd"))
         self.session.stop()
         output = self.session.program_log()
         if output:
