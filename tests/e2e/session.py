@@ -223,10 +223,30 @@ class Session:
         box = wait_until("the Installation box", lambda: next(
             (w for w in self.windows() if self.title(w) == "Installation"),
             None), deadline=60)
-        self.xdo("windowfocus", "--sync", str(box))
-        self.xdo("key", "Return")
-        wait_until("the Installation box to go",
-                   lambda: box not in self.windows())
+
+        def gone():
+            return box not in self.windows()
+
+        def answer():
+            # A Return the box was not yet ready for is lost; one it takes
+            # late goes to its window all the same, never to the main one.
+            if gone():
+                return True
+            try:
+                focused = subprocess.run(
+                    ["xdotool", "windowfocus", "--sync", str(box)],
+                    env=self.env, capture_output=True, timeout=10)
+            except subprocess.TimeoutExpired:
+                return False
+            if focused.returncode == 0:
+                self.xdo("key", "Return")
+            try:
+                return wait_until("the Installation box to go", gone,
+                                  deadline=5)
+            except AssertionError:
+                return False
+
+        wait_until("the Installation box to go", answer, deadline=60)
 
     def running(self):
         return self.program is not None and self.program.poll() is None
