@@ -10,8 +10,4 @@ build=${BUILD_DIR:-$root/build}
 cmake -S "$root" -B "$build" -DMENSURIX_WERROR=ON "$@" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 cd "$build"
-# The end-to-end tests still stumble over the start-up boxes of a fresh
-# program folder; they run when MENSURIX_E2E=1 until they are steady.
-exclude=fuzz
-[ "${MENSURIX_E2E:-0}" = 1 ] || exclude='fuzz|e2e'
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" -LE "$exclude"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" -LE fuzz

@@ -218,5 +218,70 @@ TEST(BarsFollowingThePicture, AreaWithoutSizeLeavesTheBars) {
   }
 }
 
+struct OntoPicture {
+  const char* name;
+  Rect area;
+  Bars expected;  // only the four rectangles count
+};
+
+Bars Placed(Rect xAchse, Rect xTick, Rect yAchse, Rect yTick) {
+  Bars bars;
+  bars.xAchse = xAchse;
+  bars.xTick = xTick;
+  bars.yAchse = yAchse;
+  bars.yTick = yTick;
+  return bars;
+}
+
+class BarsBroughtOntoPicture : public testing::TestWithParam<OntoPicture> {};
+
+// The started bars: x axis centre row 8174, y axis centre column 734, x
+// marker centre column 2894, y marker centre row 6614.
+TEST_P(BarsBroughtOntoPicture, OnlyBarsBeyondTheAreaMove) {
+  Bars bars = StartedBars();
+  BringBarsOntoPicture(bars, GetParam().area);
+  const Bars& e = GetParam().expected;
+  EXPECT_EQ(bars.xAchse, e.xAchse);
+  EXPECT_EQ(bars.xTick, e.xTick);
+  EXPECT_EQ(bars.yAchse, e.yAchse);
+  EXPECT_EQ(bars.yTick, e.yTick);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Areas, BarsBroughtOntoPicture,
+    testing::Values(
+        OntoPicture{"AllInside", {120, 2280, 7575, 6000}, StartedBars()},
+        // The x axis bar takes its marker up to the bottom edge; the y axis
+        // bar re-fits down to it.
+        OntoPicture{"XAxisBelow",
+                    {120, 2280, 7575, 5000},
+                    Placed({734, 7266, 2160, 28}, {2880, 7161, 28, 210},
+                           {720, 6614, 28, 666}, {630, 6600, 180, 28})},
+        OntoPicture{"XMarkerRightOf",
+                    {120, 2280, 2000, 7000},
+                    Placed({734, 8160, 1386, 28}, {2106, 8055, 28, 210},
+                           {720, 6614, 28, 1560}, {630, 6600, 180, 28})},
+        OntoPicture{"YAxisLeftOf",
+                    {1000, 2280, 7000, 7000},
+                    Placed({1000, 8160, 1894, 28}, {2880, 8055, 28, 210},
+                           {986, 6614, 28, 1560}, {896, 6600, 180, 28})},
+        OntoPicture{"YMarkerAbove",
+                    {120, 7000, 7575, 2000},
+                    Placed({734, 8160, 2160, 28}, {2880, 8055, 28, 210},
+                           {720, 7000, 28, 1174}, {630, 6986, 180, 28})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BarsBroughtOntoPicture, AreaWithoutSizeLeavesTheBars) {
+  const Bars before = StartedBars();
+  for (const Rect area : {Rect{120, 2280, 0, 100}, Rect{120, 2280, 100, -5}}) {
+    Bars bars = before;
+    BringBarsOntoPicture(bars, area);
+    EXPECT_EQ(bars.xAchse, before.xAchse);
+    EXPECT_EQ(bars.yAchse, before.yAchse);
+    EXPECT_EQ(bars.xTick, before.xTick);
+    EXPECT_EQ(bars.yTick, before.yTick);
+  }
+}
+
 }  // namespace
 }  // namespace mnx

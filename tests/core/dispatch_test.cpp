@@ -236,6 +236,26 @@ TEST(PictureLoading, FitsImageAndWindowToThePicture) {
   EXPECT_EQ(s.picture.lblpfad, "");
 }
 
+// A picture lower than the start-up picture area would leave the x axis bar
+// below the window's edge; an empty path loads no picture and moves nothing.
+TEST(PictureLoading, ANewPictureKeepsTheBarsInSight) {
+  FakePlatform platform;
+  platform.pictures["/b/breit.png"] = {640, 480};
+  Form1State s;
+  Form_Load(s);
+  const Bars started = s.bars;
+  BildInImgBildEinfügen(s, platform, "");
+  EXPECT_EQ(s.bars.xAchse, started.xAchse);
+
+  BildInImgBildEinfügen(s, platform, "/b/breit.png");
+  const Rect& img = s.layout.imgBild;
+  const ReferencePositions r = ReferencePositionsOf(s.bars);
+  EXPECT_LT(img.top + img.height, started.xAchse.top);
+  EXPECT_EQ(r.ys, img.top + img.height);
+  EXPECT_EQ(r.xs, ReferencePositionsOf(started).xs);
+  EXPECT_EQ(s.bars.yTick, started.yTick);
+}
+
 TEST(PictureLoading, UnreadablePictureKeepsItsSizeButTheWindowFollows) {
   Form1State s;
   s.picture.bildBreitePixel = 320;

@@ -15,6 +15,7 @@
 #include "app/form1_input.h"
 #include "app/form1_state.h"
 #include "documents/file_io.h"
+#include "documents/picture_loading.h"
 #include "documents/project_io.h"
 #include "documents/text_encoding.h"
 #include "fake_platform.h"
@@ -388,9 +389,14 @@ INSTANTIATE_TEST_SUITE_P(
                     {10, "lblXAchse.Top:12px"}},
                    [](const Form1State& s, const Form1State& fresh) {
                      ExpectGeometryNotFromFile(s, fresh);
-                     EXPECT_EQ(s.bars.xAchse.left, fresh.bars.xAchse.left);
-                     EXPECT_EQ(s.bars.xAchse.width, fresh.bars.xAchse.width);
-                     EXPECT_EQ(s.bars.xAchse.top, fresh.bars.xAchse.top);
+                     // The bar stays where the picture's load left it.
+                     Form1State shown;
+                     FakePlatform platform;
+                     platform.pictures["/kurve.bmp"] = {800, 600};
+                     BildInImgBildEinfügen(shown, platform, "/kurve.bmp");
+                     EXPECT_EQ(s.bars.xAchse.left, shown.bars.xAchse.left);
+                     EXPECT_EQ(s.bars.xAchse.width, shown.bars.xAchse.width);
+                     EXPECT_EQ(s.bars.xAchse.top, shown.bars.xAchse.top);
                    }},
         ReaderCase{"MaximisedWindowTakesNoGeometry",
                    {{2, "Form1.WindowState:2"}},

@@ -140,6 +140,7 @@ class Session:
         self.xvfb = None
         self.wm = None
         self.window = None
+        self.started = False
         try:
             self._start_display()
         except BaseException:
@@ -186,12 +187,16 @@ class Session:
     def start(self, *args):
         """Starts the program and waits for its main window."""
         self.stop()
+        first = not self.started
+        self.started = True
         self.log = open(os.path.join(self.tmp, "program.log"), "ab")
         self.program = subprocess.Popen(
             [os.path.join(self.bin, "Mensurix"), *args], env=self.env,
             stdout=self.log, stderr=subprocess.STDOUT)
-        self.window = wait_until("the main window", self._main_window)
-        self.dismiss_start_messages()
+        self.window = wait_until("the main window", self._main_window,
+                                 deadline=60)
+        if first:
+            self.answer_installation_box()
         self.xdo("windowfocus", "--sync", str(self.window))
         return self.window
 
@@ -210,13 +215,38 @@ class Session:
                        str(self.program.pid), check=False)
         return [int(w) for w in out.split()]
 
-    def dismiss_start_messages(self):
-        # A first start may tell about registering the project type or a
-        # missing language file; Return answers it as a user would.
-        for w in self.windows():
-            if self.title(w) in ("Installation", "Error"):
-                self.xdo("windowfocus", "--sync", str(w))
+    def answer_installation_box(self):
+        """The first start from a program folder registers the project file
+        type for it and says so in a box, shown after the main window and
+        before a file named on the command line opens. Return answers it as
+        a user would. Later starts from the same folder show no box."""
+        box = wait_until("the Installation box", lambda: next(
+            (w for w in self.windows() if self.title(w) == "Installation"),
+            None), deadline=60)
+
+        def gone():
+            return box not in self.windows()
+
+        def answer():
+            # A Return the box was not yet ready for is lost; one it takes
+            # late goes to its window all the same, never to the main one.
+            if gone():
+                return True
+            try:
+                focused = subprocess.run(
+                    ["xdotool", "windowfocus", "--sync", str(box)],
+                    env=self.env, capture_output=True, timeout=10)
+            except subprocess.TimeoutExpired:
+                return False
+            if focused.returncode == 0:
                 self.xdo("key", "Return")
+            try:
+                return wait_until("the Installation box to go", gone,
+                                  deadline=5)
+            except AssertionError:
+                return False
+
+        wait_until("the Installation box to go", answer, deadline=60)
 
     def running(self):
         return self.program is not None and self.program.poll() is None
@@ -260,6 +290,19 @@ class Session:
 
     def type_text(self, text):
         self.xdo("type", "--delay", "20", text)
+
+    def keys_until(self, what, keys, result, deadline=30.0):
+        """Sends keys and waits a little for result() to give something true,
+        again and again until it does. For start-up: the program drops input
+        while it loads the file named on its command line, and only keys
+        that may safely come twice belong here."""
+        def attempt():
+            self.key(*keys)
+            try:
+                return wait_until(what, result, deadline=2.0)
+            except AssertionError:
+                return None
+        return wait_until(what, attempt, deadline=deadline)
 
     def click(self, x, y, button=1):
         self.xdo("mousemove", "--sync", str(x), str(y))
@@ -327,6 +370,14 @@ class SessionTest(unittest.TestCase):
         self.addCleanup(self.show_program_output)
 
     def show_program_output(self):
+        # E2E_SCREENS names a folder that keeps each test's last screen (XWD,
+        # as `convert xwd:FILE out.png` reads it), to see what a failed
+        # journey saw.
+        keep = os.environ.get("E2E_SCREENS")
+        if keep:
+            os.makedirs(keep, exist_ok=True)
+            shutil.copyfile(os.path.join(self.session.fbdir, "Xvfb_screen0"),
+                            os.path.join(keep, self.id() + ".xwd"))
         self.session.stop()
         output = self.session.program_log()
         if output:

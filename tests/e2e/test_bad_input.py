@@ -6,8 +6,7 @@ import os
 import stat
 import unittest
 
-import view
-from session import SessionTest, is_frame, wait_until
+from session import SessionTest, is_frame
 
 
 def snapshot(folder):
@@ -60,13 +59,11 @@ class BadInputTest(SessionTest):
         before = snapshot(folder)
 
         s.start(path)
-        s.key("alt+a")
-        s.key("alt+c")
-        listed = wait_until(
-            "the list on the clipboard",
+        # Add, then copy the list: a list ending in a line break comes back.
+        s.keys_until(
+            "the list on the clipboard", ("alt+a", "alt+c"),
             lambda: (lambda t: t if t and t.endswith("\r\n") else None)(
                 s.clipboard()))
-        self.assertTrue(listed)
         self.assertFalse(s.screen().find(s.geometry(), is_frame),
                          "a picture from outside the project's folder shows")
         self.assertEqual(snapshot(folder), before)
@@ -85,10 +82,6 @@ class BadInputTest(SessionTest):
         self.check_stays_responsive(
             project_naming(lambda folder: "../outside/chart.png"))
 
-    # Skipped while the journey fails to find the picture's frame steadily
-    # on the screen since pictures are decoded to the size shown; to be
-    # mended before this journey counts again.
-    @unittest.skip("picture frame not found steadily on screen (open fault)")
     def test_project_naming_a_picture_by_absolute_path(self):
         self.check_stays_responsive(project_naming(
             lambda folder: os.path.join(folder, "outside", "chart.png")))

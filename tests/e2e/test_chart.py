@@ -9,10 +9,6 @@ from session import SessionTest, known_pictures, wait_until
 
 
 class ChartTest(SessionTest):
-    # Skipped while the journey fails to find the picture's frame steadily
-    # on the screen since pictures are decoded to the size shown; to be
-    # mended before this journey counts again.
-    @unittest.skip("picture frame not found steadily on screen (open fault)")
     def test_read_chart_save_and_reopen(self):
         s = self.session
         _, known = known_pictures()

@@ -19,10 +19,6 @@ def expected_statistics(points):
 
 
 class MicrographTest(SessionTest):
-    # Skipped while the journey fails to find the picture's frame steadily
-    # on the screen since pictures are decoded to the size shown; to be
-    # mended before this journey counts again.
-    @unittest.skip("picture frame not found steadily on screen (open fault)")
     def test_pairs_give_known_distances(self):
         s = self.session
         _, known = known_pictures()

@@ -2,7 +2,6 @@
 
 import unittest
 
-import view
 from session import SessionTest, wait_until
 
 
@@ -14,9 +13,12 @@ class StartTest(SessionTest):
         x, y, w, h = s.geometry()
         self.assertTrue(w > 400 and h > 300, (w, h))
         self.assertTrue(0 <= x and 0 <= y and x + w <= 1280 and y + h <= 1024)
-        # Add before the pointer ever crossed the picture: an empty line.
-        s.key("alt+a")
-        self.assertEqual(view.copy_list(s, 1), "\r\n")
+        # Add before the pointer ever crossed the picture: empty lines only.
+        listed = s.keys_until(
+            "a list on the clipboard", ("alt+a", "alt+c"),
+            lambda: (lambda t: t if t and t.endswith("\r\n") else None)(
+                s.clipboard()))
+        self.assertEqual(listed.strip("\r\n"), "", listed)
 
     def test_close_without_work_ends_the_program(self):
         s = self.session

@@ -13,10 +13,6 @@ class WindowTest(SessionTest):
         s.start(self.copy_picture("chart.png"))
         return view.PictureOnScreen(s, known["chart"])
 
-    # Skipped while the journey fails to find the picture's frame steadily
-    # on the screen since pictures are decoded to the size shown; to be
-    # mended before this journey counts again.
-    @unittest.skip("picture frame not found steadily on screen (open fault)")
     def test_resize_reads_the_same_point_again(self):
         s = self.session
         picture = self.open_chart()
@@ -37,10 +33,6 @@ class WindowTest(SessionTest):
         view.assert_points(self, picture, [before], expected)
         view.assert_points(self, bigger, [after], expected)
 
-    # Skipped while the journey fails to find the picture's frame steadily
-    # on the screen since pictures are decoded to the size shown; to be
-    # mended before this journey counts again.
-    @unittest.skip("picture frame not found steadily on screen (open fault)")
     def test_close_with_unsaved_points_asks_first(self):
         s = self.session
         picture = self.open_chart()

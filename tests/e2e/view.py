@@ -119,29 +119,39 @@ def bar_region(session, picture):
     return (x, picture.top - 40, right - x, y + h - picture.top + 40)
 
 
-def bars(session, picture):
-    """The bars once the screen shows all four (a drag's repaint may lag)."""
+def bars(session, picture, what="the four calibration bars",
+         settled=lambda b: True):
+    """The bars once the screen shows all four and settled(bars) holds. A
+    drag's repaint may come late, and until then the screen shows the bars
+    where they were, so a step after a drag names where they must be now."""
     region = bar_region(session, picture)
     # The frame buffer holds the pointer's picture too: keep it off the bars.
     session.xdo("mousemove", "--sync", "0", "0")
 
     def found():
         try:
-            return Bars(session.screen(), region)
+            b = Bars(session.screen(), region)
         except AssertionError:
             return None
+        return b if settled(b) else None
 
-    return wait_until("the four calibration bars", found, deadline=5)
+    return wait_until(what, found)
 
 
 def shifted(point, dx, dy):
     return point[0] + round(dx), point[1] + round(dy)
 
 
+def near(a, b):
+    """Two screen places within a pixel and a half."""
+    return abs(a - b) <= 1.5
+
+
 def lay_bars(session, picture):
     """Drags the bars onto the picture's calibration marks: the y axis bar to
     the origin's column, the x axis bar to its row, then each end marker onto
-    its mark. Returns the bars as they lie afterwards."""
+    its mark. Each drag starts from where the screen shows the bars after
+    the one before. Returns the bars as they lie afterwards."""
     known = picture.known
     origin = picture.to_screen(known["origin"])
     x_end = picture.to_screen(known["x_end"])
@@ -150,17 +160,24 @@ def lay_bars(session, picture):
     b = bars(session, picture)
     grip = b.y_bar_grip()
     session.drag(grip, shifted(grip, origin[0] - b.xs, 0))
-    b = bars(session, picture)
+    b = bars(session, picture, "the y axis bar on the origin's column",
+             lambda b: near(b.xs, origin[0]))
     grip = b.x_bar_grip()
     session.drag(grip, shifted(grip, 0, origin[1] - b.ys))
-    b = bars(session, picture)
+    b = bars(session, picture, "the x axis bar on the origin's row",
+             lambda b: near(b.ys, origin[1]))
     session.drag(b.x_tick_grip, shifted(b.x_tick_grip, x_end[0] - b.xe, 0))
-    b = bars(session, picture)
+    b = bars(session, picture, "the x end marker on its mark",
+             lambda b: near(b.xe, x_end[0]))
     session.drag(b.y_tick_grip, shifted(b.y_tick_grip, 0, y_end[1] - b.ye))
+    bars(session, picture, "the y end marker on its mark",
+         lambda b: near(b.ye, y_end[1]))
     # The long bars re-fit between the markers when the pointer next
     # crosses the picture.
     session.xdo("mousemove", "--sync", str(origin[0] + 30), str(origin[1] - 30))
-    return bars(session, picture)
+    return bars(session, picture, "the bars on all four marks",
+                lambda b: (near(b.xs, origin[0]) and near(b.ys, origin[1]) and
+                           near(b.xe, x_end[0]) and near(b.ye, y_end[1])))
 
 
 def type_into(session, picture, name, text):

@@ -52,17 +52,28 @@ class BarsFollowTest : public QObject {
     step("restored");
   }
 
-  void aNewPictureLeavesTheBarsWhereTheyAre() {
+  void aNewPictureLeavesTheBarsOverItWhereTheyAre() {
+    // The bars follow the larger picture area, down to its lower edge.
     window_->resize(window_->size() + QSize(200, 100));
     QCoreApplication::processEvents();
     const Bars before = window_->state().bars;
     window_->Open(picture_);
     QCoreApplication::processEvents();
     const Bars& after = window_->state().bars;
-    QCOMPARE(after.xAchse, before.xAchse);
-    QCOMPARE(after.yAchse, before.yAchse);
-    QCOMPARE(after.xTick, before.xTick);
+    // The new picture carries no bar along ...
+    QCOMPARE(after.yAchse.left, before.yAchse.left);
+    QCOMPARE(after.xTick.left, before.xTick.left);
     QCOMPARE(after.yTick, before.yTick);
+    // ... but the x axis bar, now below the smaller area and the window,
+    // comes up onto the picture's lower edge with its marker.
+    const Rect& img = window_->state().layout.imgBild;
+    QVERIFY(before.xAchse.top > img.top + img.height);
+    // (The window then takes the size in whole pixels, which may move the
+    // area's edge by less than a pixel.)
+    QVERIFY(qAbs(ReferencePositionsOf(after).ys - (img.top + img.height)) <
+            Twips::ForWidget(*window_).perPixel());
+    QCOMPARE(after.xTick.top - after.xAchse.top,
+             before.xTick.top - before.xAchse.top);
   }
 
  private:

@@ -1,5 +1,6 @@
 #include "axes/bars.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mnx {
@@ -109,6 +110,32 @@ void BewegeTick(Bars& bars, std::string_view tick) {
                 double(axis.left) + 0.5 * axis.width - 0.5 * marker.width);
     SetPosition(marker.top, double(axis.top) - 0.5 * marker.height);
   }
+  AchsenLängenAnpassen(bars);
+}
+
+void BringBarsOntoPicture(Bars& bars, const Rect& area) {
+  if (!(area.width > 0 && area.height > 0)) return;
+  const double left = area.left;
+  const double right = left + area.width;
+  const double top = area.top;
+  const double bottom = top + area.height;
+  // How far a centre line at `from` (a bar's edge plus half its thin side)
+  // has to move to lie within [low, high].
+  const auto shift = [](double edge, float side, double low, double high) {
+    const double centre = edge + HalfRounded(side);
+    return std::clamp(centre, low, high) - centre;
+  };
+  const double dy = shift(bars.xAchse.top, bars.xAchse.height, top, bottom);
+  const double dx = shift(bars.yAchse.left, bars.yAchse.width, left, right);
+  const double xTickDx = shift(bars.xTick.left, bars.xTick.width, left, right);
+  const double yTickDy = shift(bars.yTick.top, bars.yTick.height, top, bottom);
+  if (dx == 0 && dy == 0 && xTickDx == 0 && yTickDy == 0) return;
+  SetPosition(bars.xAchse.top, bars.xAchse.top + dy);
+  SetPosition(bars.xTick.top, bars.xTick.top + dy);
+  SetPosition(bars.yAchse.left, bars.yAchse.left + dx);
+  SetPosition(bars.yTick.left, bars.yTick.left + dx);
+  SetPosition(bars.xTick.left, bars.xTick.left + xTickDx);
+  SetPosition(bars.yTick.top, bars.yTick.top + yTickDy);
   AchsenLängenAnpassen(bars);
 }
 

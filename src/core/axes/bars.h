@@ -64,6 +64,13 @@ void BewegeTick(Bars& bars, std::string_view tick);
 // leaves the bars alone.
 void BarsFollowPicture(Bars& bars, const Rect& from, const Rect& to);
 
+// After a new picture: a bar whose centre line lies outside the picture area
+// `area` is moved across onto the area's nearest edge (an axis bar takes its
+// marker along), so no bar is left out of sight below or beside a smaller
+// picture; bars over the picture stay where they are. The long bars are
+// re-fitted when anything moved. An area without size leaves the bars alone.
+void BringBarsOntoPicture(Bars& bars, const Rect& area);
+
 // The start-up placement; returns the recorded standard positions.
 StandardPositions PlaceBarsAtStart(Bars& bars, double thickness);
 

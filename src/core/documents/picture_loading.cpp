@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "axes/bars.h"
 #include "documents/file_io.h"
 #include "documents/project_file.h"
 #include "geometry.h"
@@ -53,6 +54,9 @@ void BildInImgBildEinfügen(Form1State& s, Platform& platform,
   }
 
   Form_Resize(s);
+  // The bars keep their places over a new picture, but one left beyond a
+  // smaller picture would lie outside the window, where no pointer reaches it.
+  if (picture) BringBarsOntoPicture(s.bars, s.layout.imgBild);
 }
 
 void BildAusClipboardEinfügen(Platform& platform) {
