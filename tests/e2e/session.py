@@ -29,10 +29,13 @@ BAR_COLOURS = ((255, 0, 0), (0, 128, 0))
 
 
 def require_tools():
-    """Skips the whole run (exit code 77 for ctest) when a tool is missing."""
+    """Ends the whole run with exit code 77, which ctest shows as skipped,
+    when a tool is missing: a unittest skip would exit 0 and pass."""
     missing = [t for t in TOOLS if shutil.which(t) is None]
     if missing or "MENSURIX_BIN" not in os.environ:
-        raise unittest.SkipTest("needs " + ", ".join(missing or ["MENSURIX_BIN"]))
+        print("skipped: needs " + ", ".join(missing or ["MENSURIX_BIN"]),
+              file=sys.stderr)
+        sys.exit(77)
 
 
 def wait_until(what, condition, deadline=20.0, step=0.1):
