@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 #include "app/form1_input.h"
 #include "bar_widget.h"
@@ -25,6 +26,34 @@
 #include "two_click_panel.h"
 
 namespace mnx {
+
+namespace {
+
+// Runs work from the event loop once window is first exposed: the exposure
+// paints the first frame before the work starts.
+class OnFirstExpose : public QObject {
+ public:
+  OnFirstExpose(QWindow* window, std::function<void()> work)
+      : QObject(window), work_(std::move(work)) {
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose &&
+        static_cast<QWindow*>(watched)->isExposed()) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, watched, std::move(work_));
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> work_;
+};
+
+}  // namespace
 
 Form1::Form1(Platform& platform, QWidget* parent)
     : QMainWindow(parent), platform_(platform) {
@@ -78,7 +107,6 @@ void Form1::Start(const std::string& commandLine,
   show();
   s_.window.outer = designed;
   ApplyWindowGeometry();
-  if (associateFileTypes) associateFileTypes(this);
   settingsPlaces_ = SettingsPlacesFor(platform_.ProgramFolder(),
                                       platform_.UserConfigFolder());
   s_.sprache.SprachIndex = SettingsLaden(settingsPlaces_);
@@ -93,6 +121,20 @@ void Form1::Start(const std::string& commandLine,
   Open(commandLine);
   savedWork_.Take(s_);
   timer1_->start();
+  // The association shows nothing in the window but may write files, start
+  // the desktop's tools and ask the user: it waits for the first frame.
+  if (associateFileTypes) {
+    AfterFirstFrame([this, associateFileTypes] { associateFileTypes(this); });
+  }
+}
+
+void Form1::AfterFirstFrame(std::function<void()> work) {
+  QWindow* native = windowHandle();
+  if (native == nullptr || native->isExposed()) {
+    QTimer::singleShot(0, this, std::move(work));
+  } else {
+    new OnFirstExpose(native, std::move(work));
+  }
 }
 
 void Form1::ConnectEvents() {

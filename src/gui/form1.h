@@ -79,7 +79,8 @@ class Form1 : public QMainWindow {
   // picture or project to open (may be empty), in the file system's bytes.
   // associateFileTypes, when given, is the step that makes sure project
   // files open with this program; it may ask the user, with the window as
-  // the parent of its box.
+  // the parent of its box. It runs from the event loop once the first frame
+  // is painted.
   void Start(const std::string& commandLine,
              const std::function<void(QWidget*)>& associateFileTypes = {});
   void Start(const QString& commandLine,
@@ -106,6 +107,8 @@ class Form1 : public QMainWindow {
   void BuildMenus();
   void ConnectEvents();
   void PlaceWindow();
+  // Runs work from the event loop once the window's first frame is painted.
+  void AfterFirstFrame(std::function<void()> work);
 
   void OnPictureMouseMove(QPointF pos);
   void OnPicturePressed(Qt::MouseButton button, QPointF pos);

@@ -44,18 +44,40 @@ bool Fits(QSize size, QSize bound) {
   return size.width() <= bound.width() && size.height() <= bound.height();
 }
 
-// The largest size a JPEG decoder reaches by itself that fits bound, if any.
-// Rounded down, so the reader picks that very reduction.
-std::optional<QSize> NativeJpegSize(QSize stored, QSize bound) {
+// The largest of the sizes a JPEG decoder reaches by itself (the whole, a
+// half, a quarter, an eighth) that fits bound, else the eighth, which is then
+// reduced further after reading: any other size would make the decoder read
+// more than an eighth and resample. Rounded down, so the reader picks that
+// very reduction.
+QSize NativeJpegSize(QSize stored, QSize bound) {
+  QSize reduced;
   for (const int divisor : {1, 2, 4, 8}) {
-    const QSize reduced(std::max(1, stored.width() / divisor),
-                        std::max(1, stored.height() / divisor));
-    if (Fits(reduced, bound)) return reduced;
+    reduced = QSize(std::max(1, stored.width() / divisor),
+                    std::max(1, stored.height() / divisor));
+    if (Fits(reduced, bound)) break;
   }
-  return std::nullopt;
+  return reduced;
+}
+
+// With a format named, the reader asks only that format's handler and loads
+// no other format plugin. A name no handler knows (a picture under a wrong or
+// missing suffix) leaves the reader to tell the format by the content.
+void NameFormat(QImageReader& reader, const QByteArray& suffix) {
+  if (QImageReader::supportedImageFormats().contains(suffix)) {
+    reader.setFormat(suffix);
+    reader.setAutoDetectImageFormat(false);
+  }
 }
 
 }  // namespace
+
+void UsePictureAllocationLimit() {
+  // Written only when it differs, so that reading pictures on several
+  // threads at once never writes it.
+  if (QImageReader::allocationLimit() != kAllocationLimitMib) {
+    QImageReader::setAllocationLimit(kAllocationLimitMib);
+  }
+}
 
 QSize ScreenPixelBound() {
   QSize bound(0, 0);
@@ -78,9 +100,10 @@ std::optional<DecodedPicture> DecodePicture(const std::string& path,
     return std::nullopt;
   }
 
-  QImageReader::setAllocationLimit(kAllocationLimitMib);
-  const QString suffix = QFileInfo(ShownFileName(path)).suffix().toLower();
-  QImageReader reader(&file, suffix.toLatin1());
+  UsePictureAllocationLimit();
+  QImageReader reader(&file);
+  NameFormat(reader,
+             QFileInfo(ShownFileName(path)).suffix().toLower().toLatin1());
   reader.setAutoTransform(true);
 
   // The size as stored comes from the header, before any rotation the file
@@ -96,7 +119,7 @@ std::optional<DecodedPicture> DecodePicture(const std::string& path,
     const QSize storedBound = sideways ? bound.transposed() : bound;
     QSize held = stored.boundedTo(storedBound);
     if (reduction == Reduction::Native && IsJpeg(reader)) {
-      held = NativeJpegSize(stored, storedBound).value_or(held);
+      held = NativeJpegSize(stored, storedBound);
     }
     if (held != stored) reader.setScaledSize(held);
   }

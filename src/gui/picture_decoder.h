@@ -19,12 +19,17 @@ struct DecodedPicture {
 // How a picture larger than its bound is reduced.
 enum class Reduction {
   // A JPEG to the largest of the sizes its decoder reaches by itself (a
-  // half, a quarter, an eighth) that fits the bound, with no resampling:
-  // the quickest first frame. Other pictures as Exact.
+  // half, a quarter, an eighth) that fits the bound, with no resampling
+  // (beyond the eighth, that is reduced to the bound): the quickest first
+  // frame. Other pictures as Exact.
   Native,
   // To the bound exactly, in each direction where the picture is larger.
   Exact,
 };
+
+// Sets the reader's allocation limit so that every picture we open gets
+// through it. Call it before pictures are read on more than one thread.
+void UsePictureAllocationLimit();
 
 // A size that covers every screen in device pixels: a picture drawn on any
 // of them never shows more pixels than this in either direction.

@@ -10,7 +10,6 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include "picture_decoder.h"
 #include "picture_view.h"
 
 namespace mnx {
@@ -69,15 +68,34 @@ std::optional<PixelSize> QtPlatform::LoadPicture(const std::string& path) {
     pictureView_->SetPicture(QImage());
     return PixelSize{};
   }
-  std::optional<DecodedPicture> picture =
-      DecodePicture(path, ScreenPixelBound(), Reduction::Native);
+  std::optional<DecodedPicture> picture = Decode(path);
   if (!picture) return std::nullopt;
   const PixelSize size{picture->fullSize.width(), picture->fullSize.height()};
   pictureView_->SetPicture(std::move(*picture), path);
   return size;
 }
 
-QtPlatform::QtPlatform() { ReadLocale(); }
+QtPlatform::QtPlatform() {
+  ReadLocale();
+  UsePictureAllocationLimit();
+}
+
+void QtPlatform::ReadAhead(const std::string& path) {
+  readAheadPath_ = path;
+  // Taking the place of an earlier one waits for that.
+  readAhead_ =
+      std::async(std::launch::async, [path, bound = ScreenPixelBound()] {
+        return DecodePicture(path, bound, Reduction::Native);
+      });
+}
+
+std::optional<DecodedPicture> QtPlatform::Decode(const std::string& path) {
+  if (readAhead_.valid()) {
+    std::optional<DecodedPicture> ahead = readAhead_.get();
+    if (path == readAheadPath_) return ahead;
+  }
+  return DecodePicture(path, ScreenPixelBound(), Reduction::Native);
+}
 
 void QtPlatform::AttachTo(PictureView* pictureView) {
   pictureView_ = pictureView;

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QObject>
+#include <future>
+#include <optional>
+#include <string>
 
+#include "picture_decoder.h"
 #include "platform.h"
 
 namespace mnx {
@@ -19,6 +23,11 @@ class QtPlatform : public QObject, public Platform {
   // change reported to its window reads the decimal separator again.
   // Nothing loads a picture before this call.
   void AttachTo(PictureView* pictureView);
+
+  // Starts reading the picture file at path on a thread of its own, so that
+  // it decodes while the window is still being built; the next picture load
+  // waits for it and takes it when it names the same path.
+  void ReadAhead(const std::string& path);
 
   void SetClipboardText(const std::string& text) override;
   bool ClipboardHasBitmap() override;
@@ -39,9 +48,14 @@ class QtPlatform : public QObject, public Platform {
 
  private:
   void ReadLocale();
+  // The picture file at path as the picture area holds it: the one read
+  // ahead when it is that file (any other is waited for and dropped).
+  std::optional<DecodedPicture> Decode(const std::string& path);
 
   PictureView* pictureView_ = nullptr;
   char decimalSeparator_ = '.';  // read once: it is asked on every move
+  std::string readAheadPath_;
+  std::future<std::optional<DecodedPicture>> readAhead_;
 };
 
 }  // namespace mnx

@@ -12,10 +12,8 @@ namespace {
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
 
-// The refresh tools finish in well under a second; a hung one is left behind
-// rather than holding up the start.
-constexpr int kRefreshWaitMs = 10000;
-
+// The refresh tools run on their own: nothing the program shows waits for
+// them, and one that hangs holds up nothing.
 void RunIfInstalled(const std::string& program,
                     const std::vector<std::string>& arguments) {
   const QString path =
@@ -24,10 +22,10 @@ void RunIfInstalled(const std::string& program,
   QStringList args;
   for (const std::string& a : arguments) args << QString::fromStdString(a);
   QProcess process;
-  process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process.setProgram(path);
+  process.setArguments(args);
   process.setStandardOutputFile(QProcess::nullDevice());
-  process.start(path, args);
-  process.waitForFinished(kRefreshWaitMs);
+  process.startDetached();
 }
 
 }  // namespace

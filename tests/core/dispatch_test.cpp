@@ -103,6 +103,33 @@ TEST_P(BildOderMNXLadenTable, OpensProjectOrPicture) {
   EXPECT_EQ(platform.loadedPictures, expectedLoads);
 }
 
+// A picture read ahead is wasted, or worse shown in place of the project's,
+// unless the dispatcher reads that very file first.
+TEST_P(BildOderMNXLadenTable, ReadsPictureFirstOnlyWhereTheDispatcherDoes) {
+  const DispatchCase& c = GetParam();
+  DispatchFolder folder;
+  const std::string datei = folder.Resolve(c.datei);
+  const bool ahead = ReadsPictureFirst(datei);
+  Form1State s;
+  FakePlatform platform;
+  BildOderMNXLaden(s, platform, datei);
+  if (ahead) {
+    ASSERT_FALSE(platform.loadedPictures.empty());
+    EXPECT_EQ(platform.loadedPictures.front(), datei);
+  }
+}
+
+TEST(ReadsPictureFirst, OnlyAPictureWithNoProjectBeside) {
+  DispatchFolder folder;
+  for (const char* picture : {"bild.gif", "einsam"}) {
+    EXPECT_TRUE(ReadsPictureFirst(folder.Resolve(picture))) << picture;
+  }
+  for (const char* other : {"", "kurve.bmp", "kurve.mnx", "plain", "v1.2",
+                            "rohr.gif", "leer.bmp"}) {
+    EXPECT_FALSE(ReadsPictureFirst(folder.Resolve(other))) << other;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Paths, BildOderMNXLadenTable,
     testing::Values(DispatchCase{"ProjectByItsExtension",

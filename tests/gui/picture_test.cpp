@@ -102,6 +102,8 @@ class PictureTest : public QObject {
         << QSize(2500, 300);
     QTest::newRow("100000 x 1 png") << Encoded(Gradient(100000, 1), "PNG")
                                     << "line.png" << QSize(100000, 1);
+    QTest::newRow("png without a suffix told by its content")
+        << Encoded(Gradient(500, 300), "PNG") << "plot" << QSize(500, 300);
     QTest::newRow("jpeg cut in its image data shows what arrived")
         << jpeg.left(jpeg.size() / 3) << "cut.jpg" << QSize(3000, 2000);
   }

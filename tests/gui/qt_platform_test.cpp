@@ -40,6 +40,25 @@ class QtPlatformTest : public QObject {
     QCOMPARE(view_->picture().size(), QSize(80, 60));
   }
 
+  void picturesReadAheadServeOnlyTheirOwnPath() {
+    QTemporaryDir dir;
+    const std::string wide = dir.filePath("breit.png").toStdString();
+    const std::string small = dir.filePath("klein.png").toStdString();
+    QVERIFY(QImage(80, 60, QImage::Format_RGB32).save(wide.c_str()));
+    QVERIFY(QImage(30, 20, QImage::Format_RGB32).save(small.c_str()));
+
+    platform_->ReadAhead(wide);
+    QCOMPARE(platform_->LoadPicture(small)->width, 30);
+    QCOMPARE(view_->picture().size(), QSize(30, 20));
+
+    platform_->ReadAhead(wide);
+    QCOMPARE(platform_->LoadPicture(wide)->width, 80);
+    QCOMPARE(view_->picture().size(), QSize(80, 60));
+    // Taken once: the next load reads the file again.
+    QVERIFY(QImage(40, 10, QImage::Format_RGB32).save(wide.c_str()));
+    QCOMPARE(platform_->LoadPicture(wide)->width, 40);
+  }
+
   void pastesOnlyABitmapFromTheClipboard() {
     QApplication::clipboard()->setText("only text");
     QVERIFY(!platform_->ClipboardHasBitmap());

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 
 #include "fake_platform.h"
@@ -17,15 +18,20 @@ class StartupAssociationTest : public QObject {
   void init() { window_ = std::make_unique<Form1>(platform_); }
   void cleanup() { window_.reset(); }
 
-  void runsOnceOnTheShownWindow() {
+  void runsOnceAfterTheFirstFrame() {
     int runs = 0;
     bool shownFirst = false;
     window_->Start(QString(), [&](QWidget* parent) {
       ++runs;
-      shownFirst = parent == window_.get() && parent->isVisible();
+      shownFirst = parent == window_.get() && parent->isVisible() &&
+                   parent->windowHandle()->isExposed();
     });
-    QCOMPARE(runs, 1);
+    // Nothing of it holds up the start.
+    QCOMPARE(runs, 0);
+    QTRY_COMPARE(runs, 1);
     QVERIFY(shownFirst);
+    QCoreApplication::processEvents();
+    QCOMPARE(runs, 1);
   }
 
   void menuEntryIsNotOffered() {

@@ -46,4 +46,10 @@ Opened BildOderMNXLaden(Form1State& s, Platform& platform,
   return Opened::Picture;
 }
 
+bool ReadsPictureFirst(const std::string& datei) {
+  return !datei.empty() && !IsOtherThanFile(datei) &&
+         !IsProjectExtension(PfadZerlegen(datei).extension) &&
+         !DateiExistiert(ProjectPathFor(datei));
+}
+
 }  // namespace mnx

@@ -21,4 +21,9 @@ enum class Opened {
 Opened BildOderMNXLaden(Form1State& s, Platform& platform,
                         const std::string& datei);
 
+// True when opening datei reads datei itself as a picture before anything
+// else: a picture with no project beside it. The picture can then be read
+// ahead while the window is still being built.
+bool ReadsPictureFirst(const std::string& datei);
+
 }  // namespace mnx
