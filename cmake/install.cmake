@@ -52,6 +52,7 @@ add_test(NAME install.layout
                  -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
                  -DPREFIX=${CMAKE_BINARY_DIR}/install-check
                  -P ${PROJECT_SOURCE_DIR}/cmake/check_install.cmake)
+set_tests_properties(install.layout PROPERTIES TIMEOUT 120)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME mensurix)

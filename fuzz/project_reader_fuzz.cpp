@@ -3,13 +3,9 @@
 // - every measure read is finite and within the largest measure;
 // - opening it asks only for a picture inside the project's own folder and
 //   leaves every size of the window finite and not negative.
-#include <unistd.h>
-
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -21,10 +17,9 @@
 #include "documents/project_io.h"
 #include "fake_platform.h"
 #include "fuzz_check.h"
+#include "run_folder.h"
 
 namespace {
-
-std::string folder;  // one for the run, with a trailing separator
 
 template <class T>
 T Or(const std::optional<T>& value, T fallback) {
@@ -76,20 +71,12 @@ void CheckSize(const mnx::Rect& r) {
 
 // The folder itself (an empty or "." name) is no picture but does not leave
 // it either; ".." does.
-bool InsideFolder(const std::string& path) {
+bool InsideFolder(const std::string& path, const std::string& folder) {
   const mnx::PathParts parts = mnx::PfadZerlegen(path);
   return parts.folder == folder && parts.name + parts.extension != "..";
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "project-fuzz-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) std::abort();
-  folder = pattern + "/";
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
@@ -102,6 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     FUZZ_CHECK(mnx::ProjectFileText(again, separator) == written);
   }
 
+  const std::string folder = RunFolder("project-fuzz") + "/";
   const std::string path = folder + "project.mnx";
   {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -112,9 +100,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   mnx::FakePlatform platform;
   mnx::ProjektLaden(s, platform, path);
   for (const std::string& asked : platform.loadedPictures) {
-    FUZZ_CHECK(InsideFolder(asked));
+    FUZZ_CHECK(InsideFolder(asked, folder));
   }
-  FUZZ_CHECK(s.picture.lblpfad == before || InsideFolder(s.picture.lblpfad));
+  FUZZ_CHECK(s.picture.lblpfad == before ||
+             InsideFolder(s.picture.lblpfad, folder));
   for (const mnx::Rect& r :
        {s.window.outer, s.bars.xAchse, s.bars.xTick, s.bars.yAchse,
         s.bars.yTick, s.layout.imgBild, s.layout.frame1, s.layout.frame2,

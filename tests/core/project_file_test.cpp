@@ -272,6 +272,28 @@ TEST(ProjectRoundTrip, LinesLikeTheEndLinesStayInTheirBlocks) {
             statsEnd + "\r\n" + statsEnd + "  \r\n" + listEnd + "\r\n");
 }
 
+// The reader takes a line's tag out wherever it stands, so a value holding
+// its own tag used to come back without it: a picture named "Bild:1.bmp"
+// was not found again.
+TEST(ProjectRoundTrip, ValuesHoldingTheirOwnTagComeBackWhole) {
+  TempFolder folder;
+  const std::string picture = folder / "Bild:Bild:1.bmp";
+  Form1State saved = KnownState(picture);
+  saved.calibration.startX = "txtStartX:";
+  saved.calibration.formatY = "BilBild:d:0.0txtFormatY:txtFormatY:x";
+  FakePlatform platform;
+  const std::string path = *ProjektSpeichern(saved, platform);
+
+  Loaded loaded;
+  loaded.platform.pictures[picture] = {8, 6};
+  loaded.read = ProjektLaden(loaded.state, loaded.platform, path);
+  ASSERT_TRUE(loaded.read);
+  EXPECT_EQ(loaded.state.picture.lblpfad, picture);
+  EXPECT_EQ(loaded.platform.loadedPictures, std::vector<std::string>{picture});
+  EXPECT_EQ(loaded.state.calibration.startX, saved.calibration.startX);
+  EXPECT_EQ(loaded.state.calibration.formatY, saved.calibration.formatY);
+}
+
 // A Latin-1 name from an old disk: the project lands beside the picture
 // under the picture's own name, finds it again, and the file's other text
 // stays UTF-8.

@@ -94,6 +94,27 @@ std::string Encode(const std::string& text, char) {
   return line;
 }
 
+// The reader takes every occurrence of a line's tag out of it, in one pass
+// from the left, each search starting behind the piece just taken out. A
+// value holding its own tag (a picture named "Bild:1.bmp") would lose it, so
+// each such occurrence is written with a copy of the tag after its first
+// character: the reader takes out the copy, and the two halves around it
+// make the value again. No tag here ends with its own beginning, so the copy
+// is always the first occurrence the reader finds.
+std::string KeepOwnTag(std::string value, std::string_view tag) {
+  std::size_t at = value.find(tag);
+  if (at == std::string::npos) return value;
+  std::string out;
+  std::size_t from = 0;
+  for (; at != std::string::npos; at = value.find(tag, at + tag.size())) {
+    out.append(value, from, at + 1 - from);
+    out += tag;
+    from = at + 1;
+  }
+  out.append(value, from);
+  return out;
+}
+
 // A block line that is its end line followed by nothing but blanks: the
 // end line itself, or a line of the block escaped so that it is not taken
 // for the end.
@@ -263,7 +284,7 @@ std::string ProjectFileText(const ProjectValues& values,
   out.reserve(1024 + values.txtErg.size() + values.txtAvg.size());
   ForEachField(values, [&](std::string_view tag, const auto& value) {
     out += tag;
-    out += Encode(value, decimalSeparator);
+    out += KeepOwnTag(Encode(value, decimalSeparator), tag);
     out += kLineEnd;
   });
   AppendBlock(out, kListStart, values.txtErg, kListEnd);

@@ -59,7 +59,9 @@ inline constexpr float kMaxMeasureTwips = 1e7f;
 // The file's text: 35 tagged lines, then the list and the statistics blocks,
 // every line ending in CR LF. Measures carry the regional decimalSeparator.
 // A line of a block that equals the block's end line is written with a
-// trailing blank, so that it reads back as a line of the block.
+// trailing blank, so that it reads back as a line of the block; a field
+// value holding its own tag is written so that the reader, which takes the
+// tag out wherever it stands, gives the value back whole.
 std::string ProjectFileText(const ProjectValues& values, char decimalSeparator);
 
 // Reads a project file's bytes. Lines are taken by position whatever tag
