@@ -11,6 +11,7 @@
 
 #include "bar_widget.h"
 #include "drawings.h"
+#include "fitted_caption.h"
 #include "form1.h"
 #include "form1_design.h"
 #include "make_widget.h"
@@ -65,9 +66,10 @@ void Form1::BuildControls() {
   frameSem_ = MakeFrame(frame1_, "frameSem",
                         PlaceOf(kForm1DesignPlaces, "frameSem"), t);
   frameSem_->hide();
-  MakeAt<QLabel>(kForm1DesignPlaces, frameSem_, "Label10", t,
-                 "Kipp-Winkel Kompensation: AN")
-      ->setWordWrap(true);
+  // Its text needs three lines at the window's font in either language,
+  // and the place holds two.
+  MakeAt<FittedCaption>(kForm1DesignPlaces, frameSem_, "Label10", t,
+                        "Kipp-Winkel Kompensation: AN");
   MakeAt<QLabel>(kForm1DesignPlaces, frameSem_, "Label12", t, "Winkel");
   txtWinkel_ = MakeAt<QLineEdit>(kForm1DesignPlaces, frameSem_, "txtWinkel", t);
   MakeAt<QLabel>(kForm1DesignPlaces, frameSem_, "Label11", t, "Faktor:");

@@ -91,21 +91,32 @@ class WindowControlsTest : public QObject {
     for (const char* name : {"Label8", "Label9"}) {
       auto* caption = window_->findChild<FittedCaption*>(name);
       QVERIFY2(caption != nullptr, name);
-      const QFont font = caption->FittedFont();
-      QVERIFY(font.bold());
-      QVERIFY(font.pointSizeF() <= caption->font().pointSizeF());
-      const QRectF place = caption->contentsRect();
-      const QRectF needed = QFontMetricsF(font).boundingRect(
-          place, int(caption->alignment()) | Qt::TextWordWrap, caption->text());
-      QVERIFY2(needed.height() <= place.height(), name);
-      QVERIFY2(needed.width() <= place.width(), name);
+      QVERIFY(caption->FittedFont().bold());
+      QVERIFY2(ShowsEveryLine(*caption), name);
     }
     // A caption that fits keeps its design size.
     auto* short_ = window_->findChild<FittedCaption*>("Label9");
     QCOMPARE(short_->FittedFont().pointSizeF(), short_->font().pointSizeF());
   }
 
+  void tiltCaptionShowsEveryLineInItsPlace() {
+    QTest::mouseClick(window_->findChild<QWidget*>("picSEM"), Qt::LeftButton);
+    auto* caption = window_->findChild<FittedCaption*>("Label10");
+    QVERIFY(caption != nullptr);
+    QVERIFY(caption->isVisible());
+    QVERIFY(ShowsEveryLine(*caption));
+  }
+
  private:
+  static bool ShowsEveryLine(const FittedCaption& caption) {
+    const QFont font = caption.FittedFont();
+    const QRectF place = caption.contentsRect();
+    const QRectF needed = QFontMetricsF(font).boundingRect(
+        place, int(caption.alignment()) | Qt::TextWordWrap, caption.text());
+    return font.pointSizeF() <= caption.font().pointSizeF() &&
+           needed.height() <= place.height() && needed.width() <= place.width();
+  }
+
   bool Shown(const QString& name) const {
     auto* widget = window_->findChild<QWidget*>(name);
     return widget != nullptr && widget->isVisible();
