@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -17,6 +16,7 @@
 #include "marks_overlay.h"
 #include "measure/axis_scale.h"
 #include "picture_view.h"
+#include "pointer_moves.h"
 #include "qt_benchmark_main.h"
 #include "qt_platform.h"
 #include "view/marks.h"
@@ -47,11 +47,7 @@ void MagnifierMouseMove(benchmark::State& state) {
   view.repaint();  // the scaled copy for this size is made once
   int x = 0;
   for (auto _ : state) {
-    const QPointF local(x, 300);
-    QMouseEvent move(QEvent::MouseMove, local, view.mapToGlobal(local),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&view, &move);
-    x = x > 890 ? 0 : x + 1;
+    MovePointerAlongRow(&view, 300, 891, x);
   }
 }
 BENCHMARK(MagnifierMouseMove)->Unit(benchmark::kMicrosecond);
@@ -73,13 +69,9 @@ void WindowMouseMove(benchmark::State& state) {
   window.repaint();
   int x = 0;
   for (auto _ : state) {
-    const QPointF local(x, 200);
-    QMouseEvent move(QEvent::MouseMove, local, picture->mapToGlobal(local),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(picture, &move);
+    MovePointerAlongRow(picture, 200, 401, x);
     // What the move left to paint is painted now, with or without it.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    x = x > 400 ? 0 : x + 1;
   }
 }
 BENCHMARK(WindowMouseMove)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -2,11 +2,9 @@
 // core alone, and as a real mouse-move event delivered to the picture widget.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QMouseEvent>
-
 #include "app/form1_input.h"
 #include "form1.h"
+#include "pointer_moves.h"
 #include "qt_benchmark_main.h"
 #include "qt_platform.h"
 
@@ -32,11 +30,7 @@ void WidgetMouseMove(benchmark::State& state) {
   auto* picture = window.findChild<QWidget*>("imgBild");
   int x = 0;
   for (auto _ : state) {
-    const QPointF local(x, 200);
-    QMouseEvent move(QEvent::MouseMove, local, picture->mapToGlobal(local),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(picture, &move);
-    x = x > 400 ? 0 : x + 1;
+    MovePointerAlongRow(picture, 200, 401, x);
   }
 }
 BENCHMARK(WidgetMouseMove);
