@@ -8,7 +8,7 @@
 #   tools/screenshots.sh [--exe build/bin/Mensurix] [--out docs/manual/img]
 #
 # Run it again whenever the windows change. Needs xvfb, xdotool and
-# imagemagick; installs what is missing (as tools/deps.sh does).
+# imagemagick; installs what is missing through tools/deps.sh.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 exe=$root/build/bin/Mensurix
@@ -22,16 +22,7 @@ while (($#)); do
   esac
 done
 
-missing=()
-for p in xvfb xdotool imagemagick; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
-    missing+=("$p")
-done
-if ((${#missing[@]})); then
-  sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
-fi
+"$root/tools/deps.sh" xvfb xdotool imagemagick
 if [ ! -x "$exe" ]; then
   cmake -S "$root" -B "$root/build" >/dev/null
   cmake --build "$root/build" --target Mensurix -j2
