@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "deferred_icon_style.h"
+#include "lean_style.h"
 #include "documents/dispatch.h"
 #include "file_names.h"
 #include "font_warm_up.h"
@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
   mnx::FontWarmUp fonts;
   // The toolkit takes its own options out of argc and argv here.
   QApplication app(argc, argv);
-  QApplication::setStyle(new mnx::DeferredIconStyle);
+  QApplication::setStyle(new mnx::LeanStyle);
   // The whole argument text is one path, blanks included.
   const std::string commandLine = mnx::CommandLinePath(argc, argv);
   // The platform outlives the window that uses it.

@@ -44,16 +44,21 @@ void MarksOverlay::resizeEvent(QResizeEvent* event) {
 
 void MarksOverlay::paintEvent(QPaintEvent* event) {
   if (stale_) Render();
+  if (drawing_.isNull()) return;
   QPainter(this).drawImage(event->rect(), drawing_, event->rect());
 }
 
 // Each cross and line once, first as a light halo and then in the mark
-// colour, so they show on dark and light pictures alike.
+// colour, so they show on dark and light pictures alike. Without marks
+// there is no drawing to hold.
 void MarksOverlay::Render() {
   stale_ = false;
+  if (points_.empty() && pairs_.empty()) {
+    drawing_ = QImage();
+    return;
+  }
   drawing_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
   drawing_.fill(Qt::transparent);
-  if (points_.empty() && pairs_.empty()) return;
   std::vector<QLine> arms;
   arms.reserve(points_.size() * 2);
   for (const QPoint& p : points_) {
