@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <utility>
 
@@ -22,22 +21,9 @@ constexpr std::uintmax_t kMaxStoreBytes = std::uintmax_t{16} << 20;
 // too large.
 std::optional<std::string> ReadBytes(const std::string& file) {
   if (file.empty() || file.find('\0') != std::string::npos) return std::nullopt;
-  try {
-    const fs::path path = PathFromUtf8(file);
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return std::nullopt;
-    const std::uintmax_t size = fs::file_size(path, ec);
-    if (ec || size > kMaxStoreBytes) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!in || in.gcount() != static_cast<std::streamsize>(bytes.size())) {
-      return std::nullopt;
-    }
-    return bytes;
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  FileBytes read = DateiLesenSicher(file, kMaxStoreBytes);
+  if (read.failure != ReadFailure::None) return std::nullopt;
+  return std::move(read.bytes);
 }
 
 }  // namespace
