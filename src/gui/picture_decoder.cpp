@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QScreen>
+#include <memory>
 
 #include "documents/file_io.h"
 #include "file_names.h"
@@ -59,14 +60,19 @@ QSize NativeJpegSize(QSize stored, QSize bound) {
   return reduced;
 }
 
-// With a format named, the reader asks only that format's handler and loads
-// no other format plugin. A name no handler knows (a picture under a wrong or
-// missing suffix) leaves the reader to tell the format by the content.
-void NameFormat(QImageReader& reader, const QByteArray& suffix) {
-  if (QImageReader::supportedImageFormats().contains(suffix)) {
-    reader.setFormat(suffix);
-    reader.setAutoDetectImageFormat(false);
+// A reader of the suffix's format alone, which loads no other format plugin,
+// when that format's handler takes the file; else a reader that tells the
+// format by the content (a picture under a wrong or missing suffix). Asking
+// the reader which formats exist would itself load every plugin.
+std::unique_ptr<QImageReader> ReaderFor(QFile& file, const QByteArray& suffix) {
+  if (!suffix.isEmpty()) {
+    auto named = std::make_unique<QImageReader>(&file, suffix);
+    named->setAutoDetectImageFormat(false);
+    if (named->canRead()) return named;
+    named.reset();
+    if (!file.seek(0)) return nullptr;
   }
+  return std::make_unique<QImageReader>(&file);
 }
 
 }  // namespace
@@ -101,9 +107,10 @@ std::optional<DecodedPicture> DecodePicture(const std::string& path,
   }
 
   UsePictureAllocationLimit();
-  QImageReader reader(&file);
-  NameFormat(reader,
-             QFileInfo(ShownFileName(path)).suffix().toLower().toLatin1());
+  const auto chosen = ReaderFor(
+      file, QFileInfo(ShownFileName(path)).suffix().toLower().toLatin1());
+  if (chosen == nullptr) return std::nullopt;
+  QImageReader& reader = *chosen;
   reader.setAutoTransform(true);
 
   // The size as stored comes from the header, before any rotation the file

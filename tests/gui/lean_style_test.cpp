@@ -1,7 +1,6 @@
 #include "lean_style.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QMenuBar>
@@ -9,6 +8,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <memory>
+
+#include "format_plugins.h"
 
 using namespace mnx;
 
@@ -32,12 +33,6 @@ QImage Painted(const BoxCase& box, QStyle* style) {
   image.fill(Qt::transparent);
   widget.render(&image);
   return image;
-}
-
-bool AnyFormatPluginLoaded() {
-  QFile maps("/proc/self/maps");
-  if (!maps.open(QIODevice::ReadOnly)) return false;
-  return maps.readAll().contains("/imageformats/");
 }
 
 }  // namespace

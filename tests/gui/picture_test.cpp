@@ -104,6 +104,8 @@ class PictureTest : public QObject {
                                     << "line.png" << QSize(100000, 1);
     QTest::newRow("png without a suffix told by its content")
         << Encoded(Gradient(500, 300), "PNG") << "plot" << QSize(500, 300);
+    QTest::newRow("png under a jpeg's suffix told by its content")
+        << Encoded(Gradient(500, 300), "PNG") << "plot.jpg" << QSize(500, 300);
     QTest::newRow("jpeg cut in its image data shows what arrived")
         << jpeg.left(jpeg.size() / 3) << "cut.jpg" << QSize(3000, 2000);
   }
