@@ -2,12 +2,12 @@
 #include <string>
 #include <string_view>
 
-#include "lean_style.h"
 #include "documents/dispatch.h"
 #include "file_names.h"
 #include "font_warm_up.h"
 #include "form1.h"
 #include "i18n/language_file.h"
+#include "lean_style.h"
 #include "qt_platform.h"
 #include "shell_places.h"
 
