@@ -1,10 +1,12 @@
 // The toolkit's own cost of the main window's kinds of controls, with none
-// of the program's code: a window with a menu bar, two group boxes, seven
-// text boxes, nine labels, three check boxes, three buttons and two
-// multi-line boxes with scroll bars, or with one label only ("label"), or
-// empty (no argument). Started side by side with the program under the
-// start-up harness, it shows how much of the program's start-up time and
-// memory any Qt Widgets window with these controls pays.
+// of the program's windows or rules: a window with a menu bar, two group
+// boxes, seven text boxes, nine labels, three check boxes, three buttons and
+// two multi-line boxes with scroll bars ("full"), or with one label only
+// ("label"), or empty (no argument). It draws with the program's style, so
+// that neither loads picture format plugins the other does not. Started side
+// by side with the program under the start-up harness, it shows how much of
+// the program's start-up time and memory any Qt Widgets window with these
+// controls pays.
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -15,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QString>
+
+#include "lean_style.h"
 
 namespace {
 
@@ -52,6 +56,7 @@ void AddControls(QMainWindow& window, QWidget* area) {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  QApplication::setStyle(new mnx::LeanStyle);
   const QString what = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
   QMainWindow window;
   auto* area = new QWidget;
