@@ -1,11 +1,11 @@
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
 #include "format_plugins.h"
 #include "picture_decoder.h"
+#include "written_file.h"
 
 using namespace mnx;
 
@@ -71,13 +71,7 @@ class PictureFormatsTest : public QObject {
 
  private:
   QString Write(const QString& name, const QByteArray& bytes) {
-    const QString path = dir_.filePath(name);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
-        !file.commit()) {
-      qFatal("cannot write %s", qPrintable(path));
-    }
-    return path;
+    return WrittenFile(dir_, name, bytes);
   }
 
   QTemporaryDir dir_;

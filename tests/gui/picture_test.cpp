@@ -10,6 +10,7 @@
 #include "picture_decoder.h"
 #include "picture_view.h"
 #include "quiet_qt_platform.h"
+#include "written_file.h"
 
 using namespace mnx;
 
@@ -195,11 +196,7 @@ class PictureTest : public QObject {
 
  private:
   QString Write(const QString& name, const QByteArray& bytes) {
-    const QString path = dir_.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return QString();
-    file.write(bytes);
-    return path;
+    return WrittenFile(dir_, name, bytes);
   }
 
   PictureView& Picture() {
