@@ -637,6 +637,38 @@ TEST(ProjectReader, TruncationAtEveryLineReadsWhatIsThere) {
   }
 }
 
+TEST(ProjectExtras, FollowTheFileWhereTheBlocksHaveEnded) {
+  ProjectValues values{};
+  values.bild = "kurve.bmp";
+  values.txtErg = "1\t2\r\n";
+  values.txtAvg = "stats";
+  const std::string plain = ProjectFileText(values, '.');
+  values.extras = {{"Seite:", "5"}, {"Gerade:", "1;2\r\n3"}};
+  const std::string text = ProjectFileText(values, '.');
+
+  // The fixed lines and both blocks are what they were, byte for byte; the
+  // extras follow, a line break in a value written as a blank.
+  EXPECT_EQ(text, plain + "Seite:5\r\nGerade:1;2  3\r\n");
+  const ProjectReading withExtras = ReadProjectFile(text);
+  EXPECT_EQ(Flatten(withExtras), Flatten(ReadProjectFile(plain)));
+  EXPECT_EQ(withExtras.extras,
+            (ProjectExtras{{"Seite:", "5"}, {"Gerade:", "1;2  3"}}));
+  EXPECT_EQ(ExtraValue(withExtras.extras, "Gerade:"), "1;2  3");
+  EXPECT_FALSE(ExtraValue(withExtras.extras, "Seite"));
+}
+
+TEST(ProjectExtras, AreReadOnlyAfterTheStatisticsEndLine) {
+  const std::vector<std::string> lines = SplitLines(kKnownFile);
+  // Cut before the statistics' end line: what follows belongs to the block.
+  const std::string cut =
+      JoinLines({lines.begin(), lines.end() - 1}) + "Seite:5\r\n";
+  EXPECT_TRUE(ReadProjectFile(cut).extras.empty());
+  const ProjectReading r = ReadProjectFile(std::string(kKnownFile) +
+                                           "no colon\r\n:\r\nSeite:5:6\r\n" +
+                                           std::string(70000, 'x') + ":\r\n");
+  EXPECT_EQ(r.extras, (ProjectExtras{{":", ""}, {"Seite:", "5:6"}}));
+}
+
 TEST(ProjectReader, FileEndingInsideTheListKeepsTheStatistics) {
   TempFolder folder;
   const std::vector<std::string> lines = SplitLines(kKnownFile);

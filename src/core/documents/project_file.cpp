@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "documents/text_encoding.h"
 
@@ -22,6 +23,9 @@ constexpr std::string_view kStatsEnd = "txtAvg Ende:\\\\";
 // No fixed field of ours (a file name, a pattern, a number) comes near this;
 // a longer line is damage and is left unread rather than put into a box.
 constexpr std::size_t kMaxFieldLength = 65535;
+
+// Our extra lines are a handful; more is damage and stays unread.
+constexpr std::size_t kMaxExtraLines = 64;
 
 // The 35 fixed fields in file order with their tags, for the writer and the
 // reader alike. Windows keep width, height, left, top; bars left, width,
@@ -260,20 +264,42 @@ void Decode(std::string_view value, std::optional<float>& field) {
 
 // A block's lines up to its end line, empty lines left out, each as text
 // with CR LF. An escaped end line loses the blank the writer gave it. No
-// value when not even the start line is there.
+// value when not even the start line is there. `ended` tells whether the
+// end line was found.
 std::optional<std::string> ReadBlock(LineReader& lines,
-                                     std::string_view endLine) {
+                                     std::string_view endLine, bool& ended) {
+  ended = false;
   if (!lines.Next()) return std::nullopt;  // the start line, not tested
   std::string collected;
   collected.reserve(lines.RemainingTextSize());
   while (std::optional<std::string_view> line = lines.Next()) {
-    if (*line == endLine) break;
+    if (*line == endLine) {
+      ended = true;
+      break;
+    }
     if (line->empty()) continue;
     if (IsEndLineOrEscaped(*line, endLine)) line->remove_suffix(1);
     AppendFileText(collected, *line);
     collected += kLineEnd;
   }
   return collected;
+}
+
+// The extra lines after the statistics block; a line without a colon, or
+// too long for any of ours, is skipped.
+ProjectExtras ReadExtras(LineReader& lines) {
+  ProjectExtras extras;
+  while (std::optional<std::string_view> line = lines.Next()) {
+    if (extras.size() == kMaxExtraLines) break;
+    const std::size_t colon = line->find(':');
+    if (colon == std::string_view::npos || line->size() > kMaxFieldLength) {
+      continue;
+    }
+    ProjectExtra extra{std::string(line->substr(0, colon + 1)), {}};
+    AppendFileText(extra.value, line->substr(colon + 1));
+    extras.push_back(std::move(extra));
+  }
+  return extras;
 }
 
 }  // namespace
@@ -289,6 +315,11 @@ std::string ProjectFileText(const ProjectValues& values,
   });
   AppendBlock(out, kListStart, values.txtErg, kListEnd);
   AppendBlock(out, kStatsStart, values.txtAvg, kStatsEnd);
+  for (const ProjectExtra& extra : values.extras) {
+    out += extra.tag;
+    out += Encode(extra.value, decimalSeparator);
+    out += kLineEnd;
+  }
   return out;
 }
 
@@ -308,9 +339,19 @@ ProjectReading ReadProjectFile(std::string_view bytes) {
     AppendFileText(text, value);
     Decode(text, field);
   });
-  reading.txtErg = ReadBlock(lines, kListEnd);
-  reading.txtAvg = ReadBlock(lines, kStatsEnd);
+  bool ended = false;
+  reading.txtErg = ReadBlock(lines, kListEnd, ended);
+  reading.txtAvg = ReadBlock(lines, kStatsEnd, ended);
+  if (ended) reading.extras = ReadExtras(lines);
   return reading;
+}
+
+std::optional<std::string_view> ExtraValue(const ProjectExtras& extras,
+                                           std::string_view tag) {
+  for (const ProjectExtra& extra : extras) {
+    if (extra.tag == tag) return extra.value;
+  }
+  return std::nullopt;
 }
 
 }  // namespace mnx

@@ -3,8 +3,23 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mnx {
+
+// A line of our own after the statistics block: its tag (ending in a colon)
+// and its value. A reader that stops at the block's end never sees it, so
+// what we add there leaves the file readable by any reader of the format.
+struct ProjectExtra {
+  std::string tag;
+  std::string value;
+  bool operator==(const ProjectExtra&) const = default;
+};
+using ProjectExtras = std::vector<ProjectExtra>;
+
+// The value of the first extra line with this tag, if any.
+std::optional<std::string_view> ExtraValue(const ProjectExtras& extras,
+                                           std::string_view tag);
 
 // A field as it is written: the value itself.
 template <class T>
@@ -48,6 +63,9 @@ struct ProjectFields {
   Field<bool> bildStrecken;
   Field<std::string> txtErg;  // the point list
   Field<std::string> txtAvg;  // the statistics
+  // Written only when there is something to keep, so a project without
+  // them is the same file as ever.
+  ProjectExtras extras;
 };
 
 using ProjectValues = ProjectFields<Plain>;
@@ -57,11 +75,11 @@ using ProjectReading = ProjectFields<std::optional>;
 inline constexpr float kMaxMeasureTwips = 1e7f;
 
 // The file's text: 35 tagged lines, then the list and the statistics blocks,
-// every line ending in CR LF. Measures carry the regional decimalSeparator.
-// A line of a block that equals the block's end line is written with a
-// trailing blank, so that it reads back as a line of the block; a field
-// value holding its own tag is written so that the reader, which takes the
-// tag out wherever it stands, gives the value back whole.
+// then the extra lines, every line ending in CR LF. Measures carry the regional
+// decimalSeparator. A line of a block that equals the block's end line is
+// written with a trailing blank, so that it reads back as a line of the block;
+// a field value holding its own tag is written so that the reader, which takes
+// the tag out wherever it stands, gives the value back whole.
 std::string ProjectFileText(const ProjectValues& values, char decimalSeparator);
 
 // Reads a project file's bytes. Lines are taken by position whatever tag
@@ -70,7 +88,9 @@ std::string ProjectFileText(const ProjectValues& values, char decimalSeparator);
 // encoding cannot bend the rest. Measures are read with "." or "," as
 // decimal separator; a measure that is not finite or lies beyond
 // kMaxMeasureTwips gives no value. A block is read when its start line is
-// there, up to its end line or the end of the text.
+// there, up to its end line or the end of the text. Extra lines are read
+// only after the statistics block's end line: each line holding a colon
+// gives its tag (up to the first colon, included) and its value (the rest).
 ProjectReading ReadProjectFile(std::string_view bytes);
 
 }  // namespace mnx
