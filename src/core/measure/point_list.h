@@ -54,7 +54,7 @@ bool CommitHandEdit(PointList& list, const Calibration& calibration,
                     const TiltCompensation& tilt, char decimalSeparator);
 
 // Takes back the list's last change (or puts back the one taken back last)
-// and the statistics follow the list; a cls put back empties them again.
+// and the statistics follow the list; a redone cls empties them, as cls did.
 // False when there was nothing to take back or put back.
 bool UndoListChange(PointList& list, const Calibration& calibration,
                     const TiltCompensation& tilt, char decimalSeparator);
