@@ -21,6 +21,7 @@ QString Points(std::int64_t count) {
 
 void ShowLongList(benchmark::State& state) {
   QPlainTextEdit box;
+  box.setUndoRedoEnabled(false);  // as the main window's list box
   mnx::ListBoxFiller filler(&box);
   const QString text = Points(state.range(0));
   for (auto _ : state) filler.Show(text);
@@ -30,6 +31,7 @@ BENCHMARK(ShowLongList)->Apply(OverListLengths);
 
 void FillLongList(benchmark::State& state) {
   QPlainTextEdit box;
+  box.setUndoRedoEnabled(false);  // as the main window's list box
   mnx::ListBoxFiller filler(&box);
   const QString text = Points(state.range(0));
   for (auto _ : state) {

@@ -1,7 +1,9 @@
 // Adding one point to long lists through the real window: the click on Add
 // appends to the list widget and recomputes the statistics from the list.
+// Taking it back rewrites only the lines that go.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -26,6 +28,30 @@ void AddThroughTheWindow(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(AddThroughTheWindow)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+void AddAndUndoThroughTheWindow(benchmark::State& state) {
+  mnx::FakePlatform platform;
+  mnx::Form1 window(platform);
+  window.Start(QString());
+  window.state().lblCoords = "123.45\t678.90";
+  QString list;
+  for (int i = 0; i < state.range(0); ++i) list += "123.45\t678.90\n";
+  window.findChild<QPlainTextEdit*>("txtErg")->setPlainText(list);
+  auto* add = window.findChild<QPushButton*>("cmdAdd");
+  auto* undo = window.findChild<QAction*>("mnuUndo");
+  add->click();
+  for (auto _ : state) {
+    add->click();
+    undo->trigger();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(AddAndUndoThroughTheWindow)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <random>
+#include <span>
 #include <string>
 
 #include "measure/number_format.h"
@@ -25,16 +26,19 @@ PointList MakeList(std::int64_t points) {
   return list;
 }
 
-// One click on Add: the append and the statistics of the whole list. The
-// list is cut back after each add so every iteration sees the same length.
+// One click on Add: the append, its step in the history and the statistics
+// of the whole list. The step is taken back after each add so every
+// iteration sees the same length.
 void BM_AddPoint(benchmark::State& state) {
   PointList list = MakeList(state.range(0));
   const std::size_t length = list.txtErg.size();
+  const Calibration calibration;
   const TiltCompensation tilt{true, "45", ""};
+  const std::string point = "51234.56\t9876.54";
   for (auto _ : state) {
-    AddPoint(list, "51234.56\t9876.54", "0.00", "0.00", '.', tilt);
+    AppendPoints(list, std::span(&point, 1), calibration, tilt, '.');
     benchmark::DoNotOptimize(list.txtAvg.data());
-    list.txtErg.resize(length);
+    list.history.Undo(list.txtErg);
   }
   state.SetComplexityN(state.range(0));
   state.SetBytesProcessed(state.iterations() *
@@ -44,6 +48,30 @@ BENCHMARK(BM_AddPoint)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
+
+// One key typed into the middle of the list box: the list's new text goes
+// to the history, which finds the changed place by comparing it with the
+// old. Each key is taken back before the next, as a pause would do it.
+void BM_KeyTypedIntoList(benchmark::State& state) {
+  PointList list = MakeList(state.range(0));
+  std::string typed = list.txtErg;
+  typed.insert(typed.size() / 2, "7");
+  const std::size_t length = list.txtErg.size();
+  for (auto _ : state) {
+    EditPoints(list, typed);
+    list.history.Undo(list.txtErg);
+  }
+  state.SetComplexityN(state.range(0));
+  state.SetBytesProcessed(state.iterations() *
+                          static_cast<std::int64_t>(length));
+  state.counters["kept_bytes"] = double(list.history.KeptBytes());
+}
+BENCHMARK(BM_KeyTypedIntoList)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(1000000)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity(benchmark::oN);
 

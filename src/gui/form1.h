@@ -137,11 +137,12 @@ class Form1 : public QMainWindow {
   HelpPanel* Help();
   SettingsWindow* Settings();
 
-  // The magnifier, the marks of the taken points and undo of a point.
+  // The magnifier, the marks of the taken points and undo of the list.
   void BuildViewMenus();
   void ConnectViewEvents();
   void SetViewOptions(const ViewOptions& options);
   bool RoutePointUndoKey(QObject* watched, QKeyEvent* event);
+  void ShowUndoEntries();
 
   // Pictures and projects in, the project out.
   void ConnectFileEvents();

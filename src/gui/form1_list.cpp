@@ -1,12 +1,15 @@
 // The main window's point list, statistics and tilt compensation. The list
 // and the statistics belong to the state: an edit in a box goes there at
-// once, and Refresh writes the state's texts back into the boxes.
+// once, and Refresh writes the state's texts back into the boxes, a changed
+// list by its changed lines only.
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "app/form1_input.h"
@@ -32,6 +35,21 @@ QString ToShownText(std::string_view list) {
   return QString::fromUtf8(shown.data(), qsizetype(shown.size()));
 }
 
+// How many characters a piece of the state's list takes in the list box:
+// UTF-16 units, and one for each line end (CR LF, or a CR or LF alone).
+// The piece never ends inside a character or a CR LF pair.
+int ShownLength(std::string_view piece) {
+  int length = 0;
+  for (std::size_t i = 0; i < piece.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(piece[i]);
+    if ((byte & 0xC0) == 0x80) continue;
+    if (byte == '\n' && i > 0 && piece[i - 1] == '\r') continue;
+    // A character beyond the first 65536 takes two units.
+    length += byte >= 0xF0 ? 2 : 1;
+  }
+  return length;
+}
+
 }  // namespace
 
 void Form1::ConnectListEvents() {
@@ -39,6 +57,11 @@ void Form1::ConnectListEvents() {
   connect(cmdAdd_, &QPushButton::clicked, this, &Form1::Add);
   connect(cmdCls_, &QPushButton::clicked, this, &Form1::Clear);
   connect(cmdCopy_, &QPushButton::clicked, this, &Form1::Copy);
+  // The list's history is the program's (ListHistory): the list and
+  // statistics boxes keep none of their own, so the Undo of their context
+  // menus can never disagree with Ctrl+Z.
+  txtErg_->setUndoRedoEnabled(false);
+  txtAvg_->setUndoRedoEnabled(false);
   connect(txtErg_, &QPlainTextEdit::textChanged, this, &Form1::OnListEdited);
   // The statistics box is short and editable; a hand edit is kept as the
   // user wrote it, for the project file.
@@ -76,8 +99,9 @@ void Form1::Copy() {
 }
 
 void Form1::OnListEdited() {
-  s_.list.txtErg = ToListText(txtErg_->toPlainText());
+  EditPoints(s_.list, ToListText(txtErg_->toPlainText()));
   shownList_ = s_.list.txtErg;
+  ShowUndoEntries();
 }
 
 void Form1::OnTiltAngleEdited() {
@@ -99,28 +123,40 @@ void Form1::OnStatisticsFocused() {
 }
 
 void Form1::ShowList() {
+  ShowUndoEntries();
   const std::string& list = s_.list.txtErg;
   if (list == shownList_) return;
   overlays_->ListChanged(list, platform_.DecimalSeparator());
   // The state already holds what is written here.
   const QSignalBlocker blocker(txtErg_);
-  if (list.size() > shownList_.size() && list.starts_with(shownList_)) {
-    const QString added =
-        ToShownText(std::string_view(list).substr(shownList_.size()));
-    if (listFiller_->Filling() || added.size() > ListBoxFiller::kPieceChars) {
-      listFiller_->Append(added);
+  const TextDifference d = DifferenceOf(shownList_, list);
+  const std::string_view removed =
+      std::string_view(shownList_).substr(d.position, d.removed);
+  const QString inserted =
+      ToShownText(std::string_view(list).substr(d.position, d.inserted));
+  if (listFiller_->Filling() || inserted.size() > ListBoxFiller::kPieceChars ||
+      qsizetype(removed.size()) > ListBoxFiller::kPieceChars) {
+    // A long list arrives in pieces while the window goes on answering.
+    if (d.position == shownList_.size()) {
+      listFiller_->Append(inserted);
     } else {
-      // Points are appended: only the new lines go in, and the caret goes
-      // to the end, which scrolls to the last line.
-      QTextCursor end = txtErg_->textCursor();
-      end.movePosition(QTextCursor::End);
-      end.insertText(added);
-      txtErg_->setTextCursor(end);
-      txtErg_->ensureCursorVisible();
+      listFiller_->Show(ToShownText(list));
     }
   } else {
-    // A long list arrives in pieces while the window goes on answering.
-    listFiller_->Show(ToShownText(list));
+    // Only the changed lines are rewritten, counted from the nearer end of
+    // the list. The caret goes behind them, which scrolls there: to the
+    // last line when points were added.
+    const std::string_view shown = shownList_;
+    const int start = d.position <= shown.size() / 2
+                          ? ShownLength(shown.substr(0, d.position))
+                          : txtErg_->document()->characterCount() - 1 -
+                                ShownLength(shown.substr(d.position));
+    QTextCursor cursor = txtErg_->textCursor();
+    cursor.setPosition(start);
+    cursor.setPosition(start + ShownLength(removed), QTextCursor::KeepAnchor);
+    cursor.insertText(inserted);
+    txtErg_->setTextCursor(cursor);
+    txtErg_->ensureCursorVisible();
   }
   shownList_ = list;
 }

@@ -1,5 +1,6 @@
 // The main window's aids for seeing what is measured: the magnifier, the
-// marks of the taken points and undo of the last point, with their menus.
+// marks of the taken points and undo of the list's changes, with their
+// menus.
 #include <QAction>
 #include <QActionGroup>
 #include <QKeyEvent>
@@ -20,8 +21,9 @@ namespace mnx {
 
 namespace {
 
-// A hand edit of the list reaches the marks once typing pauses, so a long
-// list stays quick to type in.
+// A hand edit of the list becomes a step of its history, and reaches the
+// statistics and the marks, once typing pauses, so a long list stays quick
+// to type in.
 constexpr int kListEditPauseMs = 250;
 
 QAction* AddEntry(QMenu* menu, const char* name, const QString& caption,
@@ -33,7 +35,7 @@ QAction* AddEntry(QMenu* menu, const char* name, const QString& caption,
   return action;
 }
 
-// Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z: the keys of undo and redo of a point.
+// Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z: the keys of undo and redo.
 bool IsPointUndoKey(const QKeyEvent& event) {
   const Qt::KeyboardModifiers m =
       event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
@@ -112,11 +114,14 @@ void Form1::ConnectViewEvents() {
   listEditPause_->setSingleShot(true);
   listEditPause_->setInterval(kListEditPauseMs);
   connect(listEditPause_, &QTimer::timeout, this, [this] {
-    overlays_->ListChanged(s_.list.txtErg, platform_.DecimalSeparator());
+    const char separator = platform_.DecimalSeparator();
+    if (!CommitHandEdit(s_.list, s_.calibration, s_.tilt, separator)) return;
+    overlays_->ListChanged(s_.list.txtErg, separator);
+    Refresh();
   });
   connect(txtErg_, &QPlainTextEdit::textChanged, listEditPause_,
           qOverload<>(&QTimer::start));
-  // The visible text boxes keep their own undo; the filter sees to it.
+  // Which box keeps Ctrl+Z for itself is the filter's decision.
   txtErg_->installEventFilter(this);
   txtWinkel_->installEventFilter(this);
 }
@@ -142,18 +147,28 @@ void Form1::ShowOverlays() {
                    {s_.layout.imgBild, twips_.perPixel()}, s_.tilt.semModus);
 }
 
-// Undo and redo of a point run from the menu's shortcuts. A visible text
-// box keeps the keys for its own text; the key sink, a text box too, lets
-// them through to the shortcuts.
+// Undo and redo of the list run from the menu's shortcuts wherever the focus
+// is in the window: the key sink, the list and the statistics box let the
+// keys through to them. A single-line box (a calibration value, the tilt
+// angle) keeps them for what is being typed into it, as such boxes do.
 bool Form1::RoutePointUndoKey(QObject* watched, QKeyEvent* event) {
   if (!IsPointUndoKey(*event)) return false;
-  if (watched == txtCoords_) return true;
-  if (qobject_cast<QLineEdit*>(watched) != nullptr ||
-      qobject_cast<QPlainTextEdit*>(watched) != nullptr) {
+  if (watched == txtCoords_ || watched == txtErg_ || watched == txtAvg_) {
+    return true;
+  }
+  if (qobject_cast<QLineEdit*>(watched) != nullptr) {
     event->accept();
     return true;
   }
   return false;
+}
+
+// The entries are available only while there is something to take back or
+// put back; a hand edit not yet a step counts as one.
+void Form1::ShowUndoEntries() {
+  const ListHistory& history = s_.list.history;
+  menus_.mnuUndo->setEnabled(history.CanUndo());
+  menus_.mnuRedo->setEnabled(history.CanRedo());
 }
 
 }  // namespace mnx

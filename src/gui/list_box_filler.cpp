@@ -31,7 +31,6 @@ void ListBoxFiller::Append(const QString& text) {
 
 void ListBoxFiller::Fill(const QString& text) {
   box_->setReadOnly(true);
-  box_->document()->setUndoRedoEnabled(false);
   pending_ = text;
   next_ = 0;
   FillPiece();
@@ -61,7 +60,6 @@ void ListBoxFiller::FillPiece() {
   }
   pending_.clear();
   next_ = 0;
-  box_->document()->setUndoRedoEnabled(true);
   box_->setReadOnly(false);
   emit Filled();
 }

@@ -11,7 +11,9 @@ namespace mnx {
 // the event loop, so that the window keeps painting and answering while a
 // list of a million lines arrives: a text box takes some microseconds a
 // line. The box is read-only while it fills, and its textChanged is not
-// sent for the pieces, which are no edits of the user.
+// sent for the pieces, which are no edits of the user. The box should keep
+// no undo of its own (the main window's list has the program's history), or
+// it would keep every piece.
 class ListBoxFiller : public QObject {
   Q_OBJECT
 

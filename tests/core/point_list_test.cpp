@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "measure/statistics.h"
 
@@ -13,13 +14,14 @@ namespace {
 class PointListTest : public testing::Test {
  protected:
   void Add(const std::string& coordinates) {
-    AddPoint(list_, coordinates, "0.00", "0.00", '.', tilt_);
+    AppendPoints(list_, std::span(&coordinates, 1), calibration_, tilt_, '.');
   }
   std::string Statistics() const {
     return Mean_X_und_Y_ausrechnen(list_.txtErg, "0.00", "0.00", '.', tilt_);
   }
 
   PointList list_;
+  const Calibration calibration_;  // the patterns 0.00
   TiltCompensation tilt_;
 };
 
@@ -53,16 +55,27 @@ TEST_F(PointListTest, ClearEmptiesBothTextsWithoutComputing) {
   EXPECT_EQ(list_.txtAvg, "");
 }
 
-TEST_F(PointListTest, HandEditsCountOnlyAtTheNextRefresh) {
+TEST_F(PointListTest, HandEditsCountOnceTypingPauses) {
   Add("0.00\t0.00");
   Add("3.00\t4.00");
   const std::string before = list_.txtAvg;
-  list_.txtErg = "0.00\t0.00\r\n6.00\t8.00\r\n";
+  EditPoints(list_, "0.00\t0.00\r\n6.00\t8.00\r\n");
   EXPECT_EQ(list_.txtAvg, before);
-  RefreshStatistics(list_, "0.00", "0.00", '.', tilt_);
+  EXPECT_TRUE(CommitHandEdit(list_, calibration_, tilt_, '.'));
   EXPECT_EQ(list_.txtAvg,
             "x mean: 6.00 +/- 0.00\r\ny mean: 8.00 +/- 0.00\r\n"
             "length: 10.00 +/- 0.00");
+}
+
+TEST_F(PointListTest, AppendingManyLinesComputesTheirStatistics) {
+  const std::vector<std::string> traced{"0.00\t0.00", "3.00\t4.00",
+                                        "10.00\t10.00", "16.00\t18.00"};
+  AppendPoints(list_, traced, calibration_, tilt_, '.');
+  EXPECT_EQ(list_.txtErg,
+            "0.00\t0.00\r\n3.00\t4.00\r\n10.00\t10.00\r\n16.00\t18.00\r\n");
+  EXPECT_EQ(list_.txtAvg,
+            "x mean: 4.50 +/- 2.12\r\ny mean: 6.00 +/- 2.83\r\n"
+            "length: 7.50 +/- 3.54");
 }
 
 struct TiltSwitchCase {

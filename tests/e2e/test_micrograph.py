@@ -28,6 +28,13 @@ class MicrographTest(SessionTest):
         view.calibrate(s, picture)
         for p in micrograph["points"]:
             s.click(*picture.to_screen(p["px"]))
+        # A stray click, taken back with Ctrl+Z from inside the list box.
+        s.click(*picture.to_screen(micrograph["points"][0]["px"]))
+        view.copy_list(s, len(micrograph["points"]) + 1)
+        s.xdo("mousemove", "--sync", "0", "0")
+        top, _, x = view.list_boxes(s)[0]
+        s.click(x, top + 10)
+        s.key("ctrl+z")
         view.copy_list(s, len(micrograph["points"]))
 
         text = view.copy_statistics(s)

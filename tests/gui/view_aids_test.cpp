@@ -97,31 +97,6 @@ class ViewAidsTest : public QObject {
              QKeySequence("Ctrl+Z"));
   }
 
-  // In a visible text box the keys stay the box's own: no point goes or
-  // comes back.
-  void textBoxesKeepTheirOwnUndo() {
-    TakePoint(QPoint(40, 50));
-    TakePoint(QPoint(80, 50));
-    QTest::keyClick(sink_, Qt::Key_Z, Qt::ControlModifier);
-    const std::string list = window_->state().list.txtErg;
-    auto* startX = window_->findChild<QLineEdit*>("txtStartX");
-    startX->setFocus();
-    startX->selectAll();
-    QTest::keyClicks(startX, "5");
-    QTest::keyClick(startX, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(startX->text(), QString("0"));
-    QTest::keyClick(startX, Qt::Key_Y, Qt::ControlModifier);
-    QTest::keyClick(startX, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(window_->state().list.txtErg, list);
-    list_->setFocus();
-    for (Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::ControlModifier),
-                                    Qt::ControlModifier | Qt::ShiftModifier}) {
-      QTest::keyClick(list_, Qt::Key_Z, m);
-      QTest::keyClick(list_, Qt::Key_Y, Qt::ControlModifier);
-    }
-    QCOMPARE(window_->state().list.txtErg, list);
-  }
-
   void magnifierNeverChangesWhatAClickAdds() {
     QVERIFY(magnifier_->isHidden());
     TakePoint(QPoint(90, 80));

@@ -7,22 +7,16 @@
 namespace mnx {
 
 void cmdAdd_Click(Form1State& s, char decimalSeparator) {
-  const Calibration& c = s.calibration;
-  const std::size_t before = s.list.txtErg.size();
-  AddPoint(s.list, s.lblCoords, c.formatX, c.formatY, decimalSeparator, s.tilt);
-  s.pointUndo.Appended(std::string_view(s.list.txtErg).substr(before));
+  AppendPoints(s.list, std::span(&s.lblCoords, 1), s.calibration, s.tilt,
+               decimalSeparator);
 }
 
 void mnuUndo_Click(Form1State& s, char decimalSeparator) {
-  const Calibration& c = s.calibration;
-  UndoPoint(s.list, s.pointUndo, c.formatX, c.formatY, decimalSeparator,
-            s.tilt);
+  UndoListChange(s.list, s.calibration, s.tilt, decimalSeparator);
 }
 
 void mnuRedo_Click(Form1State& s, char decimalSeparator) {
-  const Calibration& c = s.calibration;
-  RedoPoint(s.list, s.pointUndo, c.formatX, c.formatY, decimalSeparator,
-            s.tilt);
+  RedoListChange(s.list, s.calibration, s.tilt, decimalSeparator);
 }
 
 void imgBild_MouseMove(Form1State& s, float x, float y, char decimalSeparator) {

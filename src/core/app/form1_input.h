@@ -12,12 +12,13 @@ enum class FocusTarget { Unchanged, KeySink };
 
 enum class MouseButton { Left, Right, Middle, Other };
 
-// The Add command: appends the point under the pointer and refreshes the
-// statistics. The appended line can be taken back with mnuUndo_Click.
+// The Add command: appends the point under the pointer as one step of the
+// list's history and refreshes the statistics.
 void cmdAdd_Click(Form1State& s, char decimalSeparator);
 
-// Takes back the last point Add appended while the list still ends with it;
-// mnuRedo_Click puts it back until the next Add. The statistics follow.
+// Takes back the list's last change (an add, a cls, a hand edit);
+// mnuRedo_Click puts it back until the list changes otherwise. The
+// statistics follow.
 void mnuUndo_Click(Form1State& s, char decimalSeparator);
 void mnuRedo_Click(Form1State& s, char decimalSeparator);
 

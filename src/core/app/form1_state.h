@@ -11,7 +11,6 @@
 #include "i18n/language_choice.h"
 #include "measure/calibration.h"
 #include "measure/point_list.h"
-#include "measure/point_undo.h"
 
 namespace mnx {
 
@@ -52,8 +51,7 @@ struct Form1State {
   Modes modes;
   PanelIndicators panels;
   std::string lblCoords;  // the coordinate text under the pointer
-  PointList list;
-  PointUndo pointUndo;  // the points Add appended, for undo and redo
+  PointList list;         // with its undo history
   TiltCompensation tilt;
   PictureState picture;
   AppearanceSettings settings;

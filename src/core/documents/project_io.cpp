@@ -189,8 +189,7 @@ bool ProjektLaden(Form1State& s, Platform& platform, const std::string& path) {
 
   if (r.txtErg) {
     // The points taken before belong to another list now.
-    s.list.txtErg = std::move(*r.txtErg);
-    s.pointUndo.Reset();
+    ReplacePoints(s.list, std::move(*r.txtErg));
   }
   if (r.txtAvg) s.list.txtAvg = std::move(*r.txtAvg);
   return true;
