@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "apply_texts.h"
 #include "bar_widget.h"
 #include "drawings.h"
 #include "fitted_caption.h"
@@ -101,6 +102,14 @@ void Form1::BuildControls() {
   }
   // The list-column panels come when first shown (TwoClick, Help), over
   // everything built here; the bars lie over the picture.
+
+  // The window's own tooltips, shown until a language file gives others.
+  txtStartX_->setToolTip(
+      ToolTipFor("Startwert der Achse; bei logarithmischer Auftragung muss "
+                 "hier die 10er Potenz hin"));
+  picAchsen_->setToolTip(ToolTipFor("Achsen durch zwei Klicks festlegen"));
+  picHelp_->setToolTip(ToolTipFor("Hilfe anzeigen"));
+  picSEM_->setToolTip(ToolTipFor("Kipp-Winkel Korrektur (für SEM Bilder)"));
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");

@@ -103,6 +103,11 @@ class LanguageTest : public QObject {
     QCOMPARE(Menu("mnuDatei")->title(), "&Datei");
     QCOMPARE(SettingsCaption("Label(2)"), "Achsendicke");
     QVERIFY(Checked(0));
+    // The window's own tooltips.
+    QVERIFY(ToolTip("txtStartX").contains("10er Potenz"));
+    QVERIFY(ToolTip("PicAchsen").contains("zwei Klicks"));
+    QVERIFY(ToolTip("picHelp").contains("Hilfe anzeigen"));
+    QVERIFY(ToolTip("picSEM").contains("Kipp-Winkel"));
 
     // A choice still moves the mark and is kept, with the message again.
     Choose(1);
