@@ -175,7 +175,7 @@ class LanguageTest : public QObject {
     QTest::mouseClick(window_->findChild<QWidget*>("PicAchsen"),
                       Qt::LeftButton);
     QCOMPARE(Caption<QPushButton>("cmdAchsenClose"), "x");
-    QCOMPARE(Menu("mnuLanguages")->title(), "&Sprache");
+    QCOMPARE(Menu("mnuLanguages")->title(), "Sp&rache");
     // The start-up hint comes after the language.
     QCOMPARE(Caption<QLabel>("Label5"), kStartHint);
     QVERIFY(!Checked(0) && Checked(1));
