@@ -38,12 +38,15 @@ void Form1::BuildControls() {
   frame1_ = MakeFrame(client, "Frame1", s_.layout.frame1, t);
   lblpfad_ = Make<QLabel>(frame1_, "lblpfad", s_.layout.lblpfad, t);
   lblpfad_->setFrameStyle(QFrame::Box | QFrame::Plain);
-  MakeAt<QLabel>(kForm1DesignPlaces, frame1_, "Label1", t, "Start X");
-  MakeAt<QLabel>(kForm1DesignPlaces, frame1_, "Label2", t, "Start Y");
+  // The captions keep their design places in every language: one that needs
+  // more room than its place gives is drawn a little smaller (the places
+  // were made for a narrower font than ours; "Start X" already needs it).
+  MakeAt<FittedCaption>(kForm1DesignPlaces, frame1_, "Label1", t, "Start X");
+  MakeAt<FittedCaption>(kForm1DesignPlaces, frame1_, "Label2", t, "Start Y");
   txtStartX_ = MakeAt<QLineEdit>(kForm1DesignPlaces, frame1_, "txtStartX", t);
   txtStartY_ = MakeAt<QLineEdit>(kForm1DesignPlaces, frame1_, "txtStartY", t);
-  MakeAt<QLabel>(kForm1DesignPlaces, frame1_, "Label3", t, "Ende X");
-  MakeAt<QLabel>(kForm1DesignPlaces, frame1_, "Label4", t, "Ende Y");
+  MakeAt<FittedCaption>(kForm1DesignPlaces, frame1_, "Label3", t, "Ende X");
+  MakeAt<FittedCaption>(kForm1DesignPlaces, frame1_, "Label4", t, "Ende Y");
   txtEndeX_ = MakeAt<QLineEdit>(kForm1DesignPlaces, frame1_, "txtEndeX", t);
   txtEndeY_ = MakeAt<QLineEdit>(kForm1DesignPlaces, frame1_, "txtEndeY", t);
   chkLogX_ =
@@ -52,9 +55,8 @@ void Form1::BuildControls() {
       MakeAt<QCheckBox>(kForm1DesignPlaces, frame1_, "chkLogY", t, "log");
   txtFormatX_ = MakeAt<QLineEdit>(kForm1DesignPlaces, frame1_, "txtFormatX", t);
   txtFormatY_ = MakeAt<QLineEdit>(kForm1DesignPlaces, frame1_, "txtFormatY", t);
-  label5_ = MakeAt<QLabel>(kForm1DesignPlaces, frame1_, "Label5", t);
+  label5_ = MakeAt<FittedCaption>(kForm1DesignPlaces, frame1_, "Label5", t, "");
   label5_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label5_->setWordWrap(true);
   chkAchsenVerstecken_ =
       MakeAt<QCheckBox>(kForm1DesignPlaces, frame1_, "chkAchsenVerstecken", t,
                         "Achsen verstecken");
@@ -71,9 +73,9 @@ void Form1::BuildControls() {
   // and the place holds two.
   MakeAt<FittedCaption>(kForm1DesignPlaces, frameSem_, "Label10", t,
                         "Kipp-Winkel Kompensation: AN");
-  MakeAt<QLabel>(kForm1DesignPlaces, frameSem_, "Label12", t, "Winkel");
+  MakeAt<FittedCaption>(kForm1DesignPlaces, frameSem_, "Label12", t, "Winkel");
   txtWinkel_ = MakeAt<QLineEdit>(kForm1DesignPlaces, frameSem_, "txtWinkel", t);
-  MakeAt<QLabel>(kForm1DesignPlaces, frameSem_, "Label11", t, "Faktor:");
+  MakeAt<FittedCaption>(kForm1DesignPlaces, frameSem_, "Label11", t, "Faktor:");
   lblKomp_ = MakeAt<QLabel>(kForm1DesignPlaces, frameSem_, "lblKomp", t);
   lblCoords_ = MakeAt<QLabel>(kForm1DesignPlaces, frame1_, "lblCoords", t);
   lblCoords_->hide();

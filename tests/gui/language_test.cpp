@@ -68,7 +68,7 @@ class LanguageTest : public QObject {
 
     Choose(1);
     QCOMPARE(Caption<QLabel>("Label3"), "Ende X");
-    QCOMPARE(Caption<QLabel>("Label5"), "Ausgabeformat\nzB: 0.00 oder 0.00e+0");
+    QCOMPARE(Caption<QLabel>("Label5"), "Format\nz.\u00A0B. 0.00 oder 0.00e+0");
     QCOMPARE(Menu("mnuDatei")->title(), "&Datei");
     QCOMPARE(Menu("mnuLupenFaktoren")->title(), "Lupen&faktor");
     QCOMPARE(Action("mnuLanguage(1)")->text(), "Deutsch");
