@@ -17,6 +17,7 @@
 #include "form1_design.h"
 #include "make_widget.h"
 #include "picture_view.h"
+#include "windows_on_screen.h"
 
 namespace mnx {
 
@@ -116,6 +117,8 @@ void Form1::BuildControls() {
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");
   timer1_->setInterval(400);
+
+  new WindowsOnScreen(this);
 }
 
 void Form1::BuildMenus() {
