@@ -70,7 +70,7 @@ class LanguageTest : public QObject {
     QCOMPARE(Caption<QLabel>("Label3"), "Ende X");
     QCOMPARE(Caption<QLabel>("Label5"), "Format\nz.\u00A0B. 0.00 oder 0.00e+0");
     QCOMPARE(Menu("mnuDatei")->title(), "&Datei");
-    QCOMPARE(Menu("mnuLupenFaktoren")->title(), "Lupen&faktor");
+    QCOMPARE(Menu("mnuLupenFaktoren")->title(), "Lupen&vergrößerung");
     QCOMPARE(Action("mnuLanguage(1)")->text(), "Deutsch");
     QVERIFY(ToolTip("txtStartX").contains("Zehnerpotenz"));
     QVERIFY(!Checked(0) && Checked(1));
