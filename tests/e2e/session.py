@@ -136,7 +136,12 @@ def request_close(display, window):
 class Session:
     """The X server and a temporary folder; start() runs the program."""
 
-    def __init__(self):
+    def __init__(self, screen="1280x1024", scale=None):
+        """screen is the X server's size in pixels; scale, when given, the
+        program's screen scale (QT_SCALE_FACTOR, as a desktop set to 150 %
+        or 200 % gives it)."""
+        self.screen_size = screen
+        self.scale = scale
         self.tmp = tempfile.mkdtemp(prefix="mensurix-e2e-")
         self.program = None
         self.log = None
@@ -156,7 +161,8 @@ class Session:
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-             "1280x1024x24", "-dpi", "96", "-nolisten", "tcp", "-fbdir",
+             self.screen_size + "x24", "-dpi", "96", "-nolisten", "tcp",
+             "-fbdir",
              self.fbdir],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL)
@@ -173,6 +179,9 @@ class Session:
                         XDG_RUNTIME_DIR=os.path.join(self.tmp, "run"),
                         LANG="C.UTF-8", LC_ALL="C.UTF-8")
         self.env.pop("QT_QPA_PLATFORM", None)
+        self.env.pop("QT_SCALE_FACTOR", None)
+        if self.scale is not None:
+            self.env["QT_SCALE_FACTOR"] = str(self.scale)
         for d in ("home", "config", "data", "run"):
             os.mkdir(os.path.join(self.tmp, d), 0o700)
         ready = os.path.join(self.tmp, "wm ready")
@@ -360,14 +369,18 @@ class Session:
 
 
 class SessionTest(unittest.TestCase):
-    """A fresh X server and program folder for every test."""
+    """A fresh X server and program folder for every test; a test class may
+    give its screen size and scale."""
+
+    screen = "1280x1024"
+    scale = None
 
     @classmethod
     def setUpClass(cls):
         require_tools()
 
     def setUp(self):
-        self.session = Session()
+        self.session = Session(self.screen, self.scale)
         self.addCleanup(self.session.close)
         # ctest shows this only when the test fails.
         self.addCleanup(self.show_program_output)

@@ -254,9 +254,7 @@ std::string DateiLesenSicher(const std::string& path) {
 std::optional<std::string> DateiLesen(const std::string& path) {
   const FileBytes file = DateiLesenSicher(path, kMaxOwnFileBytes);
   if (file.failure != ReadFailure::None) return std::nullopt;
-  std::string text;
-  AppendFileText(text, WithoutByteOrderMark(file.bytes));
-  return text;
+  return FileText(file.bytes);
 }
 
 bool DateiExistiert(const std::string& path) {

@@ -33,14 +33,14 @@ FileBytes DateiLesenSicher(const std::string& path, std::uintmax_t maxBytes);
 std::filesystem::path PathFromUtf8(const std::string& path);
 std::string Utf8FromPath(const std::filesystem::path& path);
 
-// The whole regular file at path as text (UTF-8, or else Windows-1252), or
-// nothing when it is missing, not a regular file, unreadable or larger than
-// any file of the program's own.
+// The whole regular file at path as text (see FileText: UTF-8, UTF-16 with
+// its byte order mark, or else Windows-1252), or nothing when it is missing,
+// not a regular file, unreadable or larger than any file of the program's
+// own.
 std::optional<std::string> DateiLesen(const std::string& path);
 
-// The whole regular file at path as text (UTF-8, or else Windows-1252, see
-// AppendFileText), or the empty text on any failure; for the program's own
-// small files.
+// The whole regular file at path as text (as DateiLesen reads it), or the
+// empty text on any failure; for the program's own small files.
 std::string DateiLesenSicher(const std::string& path);
 
 // Opens the regular file at path for reading and returns its descriptor;

@@ -112,9 +112,15 @@ TextUpdate SpracheEinstellen(const Localisation& sprache,
   if (file.state != LanguageFileState::Read) return update;
   const std::int16_t index = MenuLanguage(sprache.SprachIndex);
   update.texts.reserve(rows.size());
+  bool anyText = false;
   for (const TextRow& row : rows) {
     update.texts.push_back({row.control, row.property,
                             SprachenDatenHolen(row.key, file.text, index)});
+    anyText = anyText || !update.texts.back().text.empty();
+  }
+  if (!anyText && !rows.empty()) {
+    update.problem = LanguageFileProblem(LanguageFileState::NoTexts);
+    update.texts.clear();
   }
   return update;
 }

@@ -48,7 +48,9 @@ struct TextUpdate {
 };
 
 // Reads the language file once and looks up every row of rows in the
-// current language. A key the file lacks gives an empty text.
+// current language. A key the file lacks gives an empty text; a file that
+// gives no row a text counts as giving none (LanguageFileState::NoTexts),
+// so the window keeps what it shows.
 TextUpdate SpracheEinstellen(const Localisation& sprache,
                              std::span<const TextRow> rows);
 
