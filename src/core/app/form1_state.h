@@ -12,6 +12,7 @@
 #include "measure/calibration.h"
 #include "measure/point_list.h"
 #include "measure/point_undo.h"
+#include "view/view_transform.h"
 
 namespace mnx {
 
@@ -56,6 +57,7 @@ struct Form1State {
   PointUndo pointUndo;  // the points Add appended, for undo and redo
   TiltCompensation tilt;
   PictureState picture;
+  ViewBasis view;  // the picture drawn and the screen, as the window reports
   AppearanceSettings settings;
   Localisation sprache;  // the program-wide language
 };
@@ -68,6 +70,9 @@ void Form_Resize(Form1State& s);
 // switched stretching): the bars follow the picture area, so a calibration
 // stays on the same picture features.
 void LayOutKeepingBarsOnThePicture(Form1State& s);
+
+// The view of the picture as the window draws it now.
+ViewTransform FittedView(const Form1State& s);
 
 // The start-up steps that shape the state: the bars' placement.
 void Form_Load(Form1State& s);
