@@ -1,6 +1,7 @@
 // The calibration through the real window: the two-click definition read
-// back at the pixels clicked and what a pointer over a drawn picture points
-// at. Run on a screen of plain pixels and again on one of twice the pixels.
+// back at the pixels clicked, F3 on pictures drawn at and off their
+// proportions, and what a pointer over a drawn picture points at. Run on a
+// screen of plain pixels and again on one of twice the pixels.
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
@@ -96,6 +97,47 @@ class CalibrationTest : public QObject {
     QVERIFY2(std::fabs(bottom.x - 1000) <= twentieth * perPixelX,
              qPrintable(Text()));
     QVERIFY2(std::fabs(bottom.y) <= twentieth * perPixelY, qPrintable(Text()));
+  }
+
+  void equalScaleMeasuresASquareOneToOne_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("stretched");
+    QTest::newRow("4:3") << QSize(800, 600) << false;
+    QTest::newRow("3:4") << QSize(600, 800) << false;
+    QTest::newRow("4:3 stretched") << QSize(800, 600) << true;
+    QTest::newRow("3:4 stretched") << QSize(600, 800) << true;
+  }
+
+  // The x axis on the top edge of a square, F3, and the square's left edge
+  // measures as long as its top edge, in every layout of the picture.
+  void equalScaleMeasuresASquareOneToOne() {
+    QFETCH(QSize, size);
+    QFETCH(bool, stretched);
+    Open(size.width(), size.height());
+    if (stretched) {
+      chkBildStretch_Click(window_->state(), true);
+      Move(QPoint(5, 5));
+    }
+    const double side = 0.5 * std::min(size.width(), size.height());
+    const QPointF topLeft(0.25 * size.width(), 0.25 * size.height());
+    const QPointF topRight = topLeft + QPointF(side, 0);
+    const QPointF bottomLeft = topLeft + QPointF(0, side);
+    Define(Shown(topLeft), Shown(topRight), Qt::LeftButton);
+    Type("txtEndeX", "100");
+    QTest::keyClick(sink_, Qt::Key_F3);
+    QVERIFY(!window_->state().settings.bildStrecken);
+    Type("txtEndeY", "100");
+    QTest::mouseClick(window_->findChild<QCheckBox*>("chkAchsenVerstecken"),
+                      Qt::LeftButton);
+
+    // The corners as the window now draws the picture, and the middles of
+    // the pixels that show them, on the picture's own pixels.
+    const QPoint a = Shown(topLeft), b = Shown(topRight), c = Shown(bottomLeft);
+    const Reading ra = ReadAt(a), rb = ReadAt(b), rc = ReadAt(c);
+    const double perPixelX = (rb.x - ra.x) / (Middle(b).x() - Middle(a).x());
+    const double perPixelY = (ra.y - rc.y) / (Middle(c).y() - Middle(a).y());
+    QVERIFY2(std::fabs(perPixelY / perPixelX - 1) < 0.005,
+             qPrintable(QString("%1 %2").arg(perPixelX).arg(perPixelY)));
   }
 
   // Features of the picture, each one picture pixel, clicked where they
