@@ -134,9 +134,12 @@ def request_close(display, window):
 
 
 class Session:
-    """The X server and a temporary folder; start() runs the program."""
+    """The X server and a temporary folder; start() runs the program. With a
+    scale the screen has that many device pixels to a logical one, as a
+    high-DPI desktop has, and room for the window at that scale."""
 
-    def __init__(self):
+    def __init__(self, scale=1):
+        self.scale = scale
         self.tmp = tempfile.mkdtemp(prefix="mensurix-e2e-")
         self.program = None
         self.log = None
@@ -156,8 +159,8 @@ class Session:
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-             "1280x1024x24", "-dpi", "96", "-nolisten", "tcp", "-fbdir",
-             self.fbdir],
+             "%dx%dx24" % (1280 * self.scale, 1024 * self.scale), "-dpi",
+             "96", "-nolisten", "tcp", "-fbdir", self.fbdir],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL)
         os.close(write_end)
@@ -173,6 +176,9 @@ class Session:
                         XDG_RUNTIME_DIR=os.path.join(self.tmp, "run"),
                         LANG="C.UTF-8", LC_ALL="C.UTF-8")
         self.env.pop("QT_QPA_PLATFORM", None)
+        self.env.pop("QT_SCALE_FACTOR", None)
+        if self.scale != 1:
+            self.env["QT_SCALE_FACTOR"] = str(self.scale)
         for d in ("home", "config", "data", "run"):
             os.mkdir(os.path.join(self.tmp, d), 0o700)
         ready = os.path.join(self.tmp, "wm ready")
@@ -362,12 +368,14 @@ class Session:
 class SessionTest(unittest.TestCase):
     """A fresh X server and program folder for every test."""
 
+    scale = 1  # device pixels to a logical one on the session's screen
+
     @classmethod
     def setUpClass(cls):
         require_tools()
 
     def setUp(self):
-        self.session = Session()
+        self.session = Session(self.scale)
         self.addCleanup(self.session.close)
         # ctest shows this only when the test fails.
         self.addCleanup(self.show_program_output)
