@@ -42,6 +42,7 @@ TEST_P(PicturePresses, DecidedByThePressMode) {
   EXPECT_EQ(s.drag.ziehModus, c.dragging);
   EXPECT_EQ(ReferencePositionsOf(s.bars).xs == s.layout.imgBild.left + 600,
             c.definitionClicked);
+  EXPECT_EQ(s.modes.achsenKlick, c.definitionClicked ? 1 : 0);
 }
 
 const auto B = BarId::XTick;
