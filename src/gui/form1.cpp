@@ -12,14 +12,11 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "app/form1_input.h"
-#include "bar_widget.h"
 #include "cursor_shapes.h"
 #include "file_names.h"
 #include "frm_about.h"
 #include "help_panel.h"
 #include "i18n/language_file.h"
-#include "picture_overlays.h"
 #include "picture_view.h"
 #include "settings_window.h"
 #include "text_sync.h"
@@ -105,6 +102,7 @@ void Form1::Start(const std::string& commandLine,
   // the client area is fitted so the frame lands on it.
   const Rect designed = s_.window.outer;
   show();
+  FollowScreen();
   s_.window.outer = designed;
   ApplyWindowGeometry();
   settingsPlaces_ = SettingsPlacesFor(platform_.ProgramFolder(),
@@ -138,20 +136,10 @@ void Form1::AfterFirstFrame(std::function<void()> work) {
 }
 
 void Form1::ConnectEvents() {
-  connect(imgBild_, &PictureView::mouseMoved, this, &Form1::OnPictureMouseMove);
-  connect(imgBild_, &PictureView::mousePressed, this, &Form1::OnPicturePressed);
+  ConnectPictureEvents();
   for (QLineEdit* box : {txtStartX_, txtStartY_, txtEndeX_, txtEndeY_,
                          txtFormatX_, txtFormatY_}) {
     connect(box, &QLineEdit::textEdited, this, &Form1::OnCalibrationEdited);
-  }
-  for (int i = 0; i < 4; ++i) {
-    const BarId id = static_cast<BarId>(i);
-    connect(bars_[i], &BarWidget::pressed, this,
-            [this, id](QPointF pos) { OnBarPressed(id, pos); });
-    connect(bars_[i], &BarWidget::moved, this,
-            [this, id](QPointF pos) { OnBarMoved(id, pos); });
-    connect(bars_[i], &BarWidget::released, this,
-            [this, id] { OnBarReleased(id); });
   }
   connect(chkLogX_, &QCheckBox::clicked, this, [this](bool checked) {
     chkLogX_Click(s_.calibration, checked);
@@ -171,47 +159,6 @@ void Form1::OnCalibrationEdited() {
   c.endeY = txtEndeY_->text().toStdString();
   c.formatX = txtFormatX_->text().toStdString();
   c.formatY = txtFormatY_->text().toStdString();
-}
-
-void Form1::OnPictureMouseMove(QPointF pos) {
-  ShowPointerSetting(*imgBild_, s_.settings.mausCursorBild);
-  imgBild_MouseMove(s_, twips_.FromPixels(pos.x()), twips_.FromPixels(pos.y()),
-                    platform_.DecimalSeparator());
-  Refresh();
-  overlays_->PointerMoved(pos, s_.lblCoords);
-}
-
-void Form1::OnPicturePressed(Qt::MouseButton button, QPointF pos) {
-  const MouseButton pressed = button == Qt::LeftButton     ? MouseButton::Left
-                              : button == Qt::RightButton  ? MouseButton::Right
-                              : button == Qt::MiddleButton ? MouseButton::Middle
-                                                           : MouseButton::Other;
-  const FocusTarget focus = imgBild_MouseDown(
-      s_, pressed, twips_.FromPixels(pos.x()), twips_.FromPixels(pos.y()),
-      platform_.DecimalSeparator());
-  Refresh();
-  if (focus == FocusTarget::KeySink) txtCoords_->setFocus();
-}
-
-void Form1::OnBarPressed(BarId bar, QPointF pos) {
-  s_.verschiebeObjekt = BarPress(s_.drag, bar, twips_.FromPixels(pos.x()),
-                                 twips_.FromPixels(pos.y()));
-  Refresh();
-  txtCoords_->setFocus();
-}
-
-void Form1::OnBarMoved(BarId bar, QPointF pos) {
-  ShowPointerSetting(*bars_[static_cast<int>(bar)],
-                     s_.settings.mausCursorAchsen);
-  if (!s_.drag.ziehModus) return;
-  VerschiebenMitMaus(s_.bars, s_.drag, bar, twips_.FromPixels(pos.x()),
-                     twips_.FromPixels(pos.y()));
-  Refresh();
-}
-
-void Form1::OnBarReleased(BarId bar) {
-  BarRelease(s_.bars, s_.drag, bar);
-  Refresh();
 }
 
 void Form1::Refresh() {
@@ -240,15 +187,6 @@ void Form1::ShowCalibration() {
   SetTextIfChanged(txtFormatY_, c.formatY);
   chkLogX_->setChecked(c.logX);
   chkLogY_->setChecked(c.logY);
-}
-
-void Form1::ShowBars() {
-  for (int i = 0; i < 4; ++i) {
-    BarWidget* bar = bars_[i];
-    PlaceWidget(bar, s_.bars[static_cast<BarId>(i)], twips_);
-    bar->setVisible(s_.bars.visible);
-  }
-  chkAchsenVerstecken_->setChecked(!s_.bars.visible);
 }
 
 void Form1::ShowLayout() {

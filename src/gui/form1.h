@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/form1_state.h"
+#include "app/picture_press.h"
 #include "documents/settings_file.h"
 #include "documents/unsaved_work.h"
 #include "i18n/window_texts.h"
@@ -110,11 +111,16 @@ class Form1 : public QMainWindow {
   // Runs work from the event loop once the window's first frame is painted.
   void AfterFirstFrame(std::function<void()> work);
 
+  // The picture and the bars over it.
+  void ConnectPictureEvents();
+  // The device pixel ratio follows the window onto another screen.
+  void FollowScreen();
   void OnPictureMouseMove(QPointF pos);
   void OnPicturePressed(Qt::MouseButton button, QPointF pos);
-  void OnBarPressed(BarId bar, QPointF pos);
+  void OnBarPressed(BarId bar, Qt::MouseButton button, QPointF pos);
   void OnBarMoved(BarId bar, QPointF pos);
   void OnBarReleased(BarId bar);
+  void Press(const PicturePress& press);
   void OnCalibrationEdited();
 
   // Point list and statistics.

@@ -134,13 +134,15 @@ def request_close(display, window):
 
 
 class Session:
-    """The X server and a temporary folder; start() runs the program."""
+    """The X server and a temporary folder; start() runs the program. With a
+    scale the screen has that many device pixels to a logical one, as a
+    high-DPI desktop has, and room for the window at that scale."""
 
-    def __init__(self, screen="1280x1024", scale=None):
-        """screen is the X server's size in pixels; scale, when given, the
-        program's screen scale (QT_SCALE_FACTOR, as a desktop set to 150 %
-        or 200 % gives it)."""
-        self.screen_size = screen
+    def __init__(self, screen=None, scale=1):
+        """screen is the X server's size in pixels, by default room for the
+        window at the scale; scale the program's screen scale
+        (QT_SCALE_FACTOR, as a desktop set to 150 % or 200 % gives it)."""
+        self.screen_size = screen or "%dx%d" % (1280 * scale, 1024 * scale)
         self.scale = scale
         self.tmp = tempfile.mkdtemp(prefix="mensurix-e2e-")
         self.program = None
@@ -162,8 +164,7 @@ class Session:
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
              self.screen_size + "x24", "-dpi", "96", "-nolisten", "tcp",
-             "-fbdir",
-             self.fbdir],
+             "-fbdir", self.fbdir],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL)
         os.close(write_end)
@@ -180,7 +181,7 @@ class Session:
                         LANG="C.UTF-8", LC_ALL="C.UTF-8")
         self.env.pop("QT_QPA_PLATFORM", None)
         self.env.pop("QT_SCALE_FACTOR", None)
-        if self.scale is not None:
+        if self.scale != 1:
             self.env["QT_SCALE_FACTOR"] = str(self.scale)
         for d in ("home", "config", "data", "run"):
             os.mkdir(os.path.join(self.tmp, d), 0o700)
@@ -372,8 +373,8 @@ class SessionTest(unittest.TestCase):
     """A fresh X server and program folder for every test; a test class may
     give its screen size and scale."""
 
-    screen = "1280x1024"
-    scale = None
+    screen = None  # room for the window at the scale
+    scale = 1  # device pixels to a logical one on the session's screen
 
     @classmethod
     def setUpClass(cls):

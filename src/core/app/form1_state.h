@@ -11,6 +11,7 @@
 #include "i18n/language_choice.h"
 #include "measure/calibration.h"
 #include "measure/point_list.h"
+#include "view/view_transform.h"
 
 namespace mnx {
 
@@ -54,6 +55,7 @@ struct Form1State {
   PointList list;         // with its undo history
   TiltCompensation tilt;
   PictureState picture;
+  ViewBasis view;  // the picture drawn and the screen, as the window reports
   AppearanceSettings settings;
   Localisation sprache;  // the program-wide language
 };
@@ -66,6 +68,9 @@ void Form_Resize(Form1State& s);
 // switched stretching): the bars follow the picture area, so a calibration
 // stays on the same picture features.
 void LayOutKeepingBarsOnThePicture(Form1State& s);
+
+// The view of the picture as the window draws it now.
+ViewTransform FittedView(const Form1State& s);
 
 // The start-up steps that shape the state: the bars' placement.
 void Form_Load(Form1State& s);

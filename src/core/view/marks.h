@@ -8,8 +8,8 @@
 
 namespace mnx {
 
-// A place on the picture in twips from its top-left corner, the way the
-// picture's mouse events report positions.
+// A place on the picture in picture-area twips, from its top-left corner,
+// where the view transform puts the picture's mouse events.
 struct MarkPoint {
   float x = 0;
   float y = 0;
