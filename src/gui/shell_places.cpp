@@ -31,8 +31,10 @@ void RunIfInstalled(const std::string& program,
 }  // namespace
 
 RegistryStore UserRegistryStore() {
-  return RegistryStore(RegistryStoreFile(Utf8(QStandardPaths::writableLocation(
-      QStandardPaths::GenericConfigLocation))));
+  return RegistryStore(
+      RegistryStoreFile(Utf8(QStandardPaths::writableLocation(
+                            QStandardPaths::GenericConfigLocation)) +
+                        "/mensurix"));
 }
 
 DesktopSide UserDesktopSide() {
