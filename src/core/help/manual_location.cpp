@@ -7,11 +7,16 @@ namespace mnx {
 namespace {
 
 constexpr char kCaption[] = "Mensurix";
+// Where the manual belongs when the program's own folder is not known.
+constexpr char kBesideTheProgram[] = "manual/index.html";
 
 }  // namespace
 
 std::vector<std::filesystem::path> ManualCandidates(
     const std::filesystem::path& programFolder) {
+  // Without the program's folder a relative path would name a file in the
+  // working folder, which may be anything.
+  if (programFolder.empty()) return {};
   return {programFolder / "manual" / "index.html",
           programFolder.parent_path() / "share" / "doc" / "mensurix" /
               "manual" / "index.html"};
@@ -31,8 +36,11 @@ void OpenManual(Platform& platform, const Localisation& sprache) {
   const std::filesystem::path programFolder = platform.ProgramFolder();
   const std::optional<std::filesystem::path> manual = FindManual(programFolder);
   if (!manual) {
+    const std::vector<std::filesystem::path> candidates =
+        ManualCandidates(programFolder);
     platform.ShowMessage(MessageText(sprache, kManualNotFound) + "\n" +
-                             ManualCandidates(programFolder).front().string(),
+                             (candidates.empty() ? kBesideTheProgram
+                                                 : candidates.front().string()),
                          kCaption, MessageIcon::Warning);
     return;
   }

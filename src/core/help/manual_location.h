@@ -11,7 +11,8 @@ namespace mnx {
 
 // Where the manual's start page may lie, best first: beside the program (the
 // build's program folder, or that folder copied elsewhere), then in the
-// share folder of an installed program (programFolder is then .../bin).
+// share folder of an installed program (programFolder is then .../bin). None
+// for an empty folder.
 std::vector<std::filesystem::path> ManualCandidates(
     const std::filesystem::path& programFolder);
 
