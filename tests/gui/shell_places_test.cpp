@@ -75,8 +75,7 @@ class ShellPlacesTest : public QObject {
              "\"" + program + "\" \"%1\"");
     QFile entry(home_.path() + "/data/applications/mensurix.desktop");
     QVERIFY(entry.open(QIODevice::ReadOnly));
-    QVERIFY(
-        entry.readAll().contains(("\nExec=\"" + program + "\" %f\n").toUtf8()));
+    QVERIFY(entry.readAll().contains(("\nExec=" + program + " %f\n").toUtf8()));
     QVERIFY(QFile::exists(home_.path() + "/data/mime/packages/mensurix.xml"));
 
     AssociateProjectFiles(nullptr, Texts);
