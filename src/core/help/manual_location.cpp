@@ -32,15 +32,20 @@ std::optional<std::filesystem::path> FindManual(
   return std::nullopt;
 }
 
+std::filesystem::path ManualPlace(const std::filesystem::path& programFolder) {
+  if (auto manual = FindManual(programFolder)) return *manual;
+  const std::vector<std::filesystem::path> candidates =
+      ManualCandidates(programFolder);
+  return candidates.empty() ? std::filesystem::path(kBesideTheProgram)
+                            : candidates.front();
+}
+
 void OpenManual(Platform& platform, const Localisation& sprache) {
   const std::filesystem::path programFolder = platform.ProgramFolder();
   const std::optional<std::filesystem::path> manual = FindManual(programFolder);
   if (!manual) {
-    const std::vector<std::filesystem::path> candidates =
-        ManualCandidates(programFolder);
     platform.ShowMessage(MessageText(sprache, kManualNotFound) + "\n" +
-                             (candidates.empty() ? kBesideTheProgram
-                                                 : candidates.front().string()),
+                             ManualPlace(programFolder).string(),
                          kCaption, MessageIcon::Warning);
     return;
   }

@@ -20,6 +20,11 @@ std::vector<std::filesystem::path> ManualCandidates(
 std::optional<std::filesystem::path> FindManual(
     const std::filesystem::path& programFolder);
 
+// Where the manual is, or where it belongs when it is missing (with no
+// program folder, the place relative to the program): the path the About
+// window shows and the message about a missing manual names.
+std::filesystem::path ManualPlace(const std::filesystem::path& programFolder);
+
 // Opens the manual of the program in the platform's program folder with the
 // desktop's handler for web pages. When there is no manual, or nothing takes
 // it, a message in the current language says which file it is, so the user
