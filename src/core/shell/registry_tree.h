@@ -43,8 +43,11 @@ class RegistryTree {
   // complete store of ours: another header, an unknown line, a bad escape,
   // a missing end line, a bad key path or a root we do not know.
   static std::optional<RegistryTree> Parse(std::string_view text);
-  // The text Parse reads back, its size linear in what the tree holds. No
-  // value once the text would grow past limit bytes; it stops there.
+  // The text Parse reads back: one line for each key that holds values or
+  // is a leaf, and one for each value, so it grows in proportion to the
+  // writes or the text that made the tree, not with the square of its
+  // depth. No value once the text would grow past limit bytes; it stops
+  // there.
   std::optional<std::string> Serialize(std::size_t limit) const;
 
   std::optional<RegValue> Get(RegRoot root, std::string_view path,
