@@ -12,6 +12,8 @@
 #include "shell_places.h"
 
 int main(int argc, char* argv[]) {
+  // Before any thread or the toolkit reads the environment.
+  mnx::SettleUserFolders();
   mnx::FontWarmUp fonts;
   // The toolkit takes its own options out of argc and argv here.
   QApplication app(argc, argv);

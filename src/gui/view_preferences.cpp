@@ -17,8 +17,10 @@ bool ReadFlag(QSettings& settings, const char* key, bool fallback) {
   return fallback;
 }
 
+// In the program's folder of the user's configuration, beside the settings
+// file and the association store.
 QSettings UserSettings() {
-  return QSettings(QSettings::IniFormat, QSettings::UserScope, "Mensurix",
+  return QSettings(QSettings::IniFormat, QSettings::UserScope, "mensurix",
                    "Mensurix");
 }
 

@@ -162,7 +162,11 @@ class HelpWindowsTest : public QObject {
     platform.programFolder = folder.path().toStdString();
     const Localisation noFile;
     AboutWindow window(platform, noFile);
-    QTest::mouseClick(window.findChild<QLabel*>("Label2"), Qt::LeftButton);
+    auto* link = window.findChild<QLabel*>("Label2");
+    // Where the manual is, for when the desktop's opener fails later.
+    QCOMPARE(link->toolTip(), manual);
+    QVERIFY(link->text().endsWith("index.html"));
+    QTest::mouseClick(link, Qt::LeftButton);
     QCOMPARE(platform.openedDocuments,
              std::vector<std::string>{manual.toStdString()});
     QVERIFY(platform.messages.empty());

@@ -67,13 +67,20 @@ struct SaveTarget {
 // file the user may write, or a new name, is written.
 std::optional<std::string> SaveRefusal(const SaveTarget& target);
 
+// What a save does with a link at the path it writes.
+enum class AtLink {
+  WriteThrough,  // the file the link names gets the text (a user's project)
+  Replace,       // a file of the program's own takes the link's place
+};
+
 // Replaces the file at path with text, byte for byte, nothing added. The text
 // goes into a new file in the same folder first (created with the old file's
 // permissions and group, and flushed to the disk) and takes the old file's
 // place only once it is complete, so a failure leaves the old file as it
-// was. A link is written through. Returns the reason when the file could
-// not be written, nothing on success.
+// was. A link is written through or replaced as atLink says. Returns the
+// reason when the file could not be written, nothing on success.
 std::optional<std::string> DateiSchreiben(std::string_view text,
-                                          const std::string& path);
+                                          const std::string& path,
+                                          AtLink atLink = AtLink::WriteThrough);
 
 }  // namespace mnx
