@@ -122,9 +122,17 @@ TEST(ResultsTableTest, NumbersStandAsTypedWithTheOutputsSeparator) {
   EXPECT_EQ(table.Cell(0, 5, ','), "1,25");
 }
 
-TEST(ResultsTableTest, DifferencesLoseNoBinaryNoise) {
-  const ResultsTable table(ResultsKind::Pairs, "0.1\t0\r\n0.3\t0\r\n", '.');
-  EXPECT_EQ(table.Cell(0, 5, '.'), "0.2");
+TEST(ResultsTableTest, DifferencesHaveTheDecimalsOfTheirFields) {
+  // In binary 58.10 - 57.87 is 0.23000000000000398, and 1.5E-03 - 1E-03
+  // is 0.0005000000000000001.
+  const ResultsTable table(ResultsKind::Pairs,
+                           "58.10\t1E-03\r\n57.87\t1.5E-03\r\n"
+                           "0.1\t2E+03\r\n0.3\t7.25E+03\r\n",
+                           '.');
+  EXPECT_EQ(table.Cell(0, 5, '.'), "-0.23");
+  EXPECT_EQ(table.Cell(0, 6, '.'), "0.0005");
+  EXPECT_EQ(table.Cell(1, 5, '.'), "0.2");
+  EXPECT_EQ(table.Cell(1, 6, '.'), "5250");
 }
 
 TEST(ResultsTableTest, TiltFactorAddsCompensatedDyBesideTheRawOne) {

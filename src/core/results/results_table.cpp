@@ -1,6 +1,8 @@
 #include "results/results_table.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "measure/list_reader.h"
@@ -31,6 +33,41 @@ std::string Field(std::string_view text, const std::optional<double>& value,
                   char decimalSeparator, char outSeparator) {
   if (!value) return std::string(text);
   return NumberAsTyped(text, decimalSeparator, outSeparator);
+}
+
+// The decimals a number field is typed with: the digits after its decimal
+// separator, less its exponent ("1.25" 2, "1.25E-03" 5, "12E+03" none).
+int TypedDecimals(std::string_view field, char decimalSeparator) {
+  int decimals = 0;
+  bool fraction = false;
+  std::size_t at = 0;
+  for (; at < field.size() && field[at] != 'e' && field[at] != 'E'; ++at) {
+    if (field[at] == decimalSeparator) fraction = true;
+    if (fraction && field[at] >= '0' && field[at] <= '9') ++decimals;
+  }
+  if (at < field.size()) {
+    // The field reads as a number, so a whole exponent follows.
+    const std::optional<double> exponent =
+        ParseRegional(field.substr(at + 1), '.');
+    if (exponent)
+      decimals -= static_cast<int>(std::clamp(*exponent, -400.0, 400.0));
+  }
+  return std::max(decimals, 0);
+}
+
+// A difference of two typed numbers has no more decimals than they have:
+// rounding to them takes off what the binary arithmetic adds ("0.3 - 0.1"
+// is 0.2, not 0.19999999999999998).
+std::optional<double> TypedDifference(const std::optional<double>& d,
+                                      std::string_view from,
+                                      std::string_view to,
+                                      char decimalSeparator) {
+  if (!d) return d;
+  const int decimals = std::max(TypedDecimals(from, decimalSeparator),
+                                TypedDecimals(to, decimalSeparator));
+  const double scale = std::pow(10.0, decimals);
+  const double rounded = std::round(*d * scale) / scale;
+  return std::isfinite(rounded) ? rounded : *d;
 }
 
 RowNote PairNote(const PairDistance& d) {
@@ -172,14 +209,17 @@ std::string ResultsTable::PairCell(const Row& row, ResultsColumn column,
       break;
   }
   if (!d) return {};
+  const std::optional<double> dy =
+      TypedDifference(d->dy, f.text[1], f.text[3], separator_);
   switch (column) {
     case ResultsColumn::Dx:
-      return Computed(d->dx, outSeparator);
+      return Computed(TypedDifference(d->dx, f.text[0], f.text[2], separator_),
+                      outSeparator);
     case ResultsColumn::Dy:
-      return Computed(d->dy, outSeparator);
+      return Computed(dy, outSeparator);
     case ResultsColumn::DyCompensated:
-      if (!d->dy || !tiltFactor_) return {};
-      return Computed(*d->dy * *tiltFactor_, outSeparator);
+      if (!dy || !tiltFactor_) return {};
+      return Computed(*dy * *tiltFactor_, outSeparator);
     case ResultsColumn::Length:
       return Computed(d->length, outSeparator);
     default:

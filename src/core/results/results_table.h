@@ -66,8 +66,10 @@ class ResultsTable {
 
   // The text of a cell. The list's own fields stand as typed; a number among
   // them and every computed value are written with outSeparator as decimal
-  // separator (computed ones in the general form, "#NUM" when they cannot be
-  // written). The note column is empty here: its words are the caller's.
+  // separator. Computed values take the general form ("#NUM" when they
+  // cannot be written); dx and dy are rounded to the decimals their fields
+  // are typed with, which is all a difference of them has. The note column
+  // is empty here: its words are the caller's.
   std::string Cell(std::size_t row, std::size_t column,
                    char outSeparator) const;
 
