@@ -21,6 +21,7 @@
 #include "i18n/language_file.h"
 #include "picture_overlays.h"
 #include "picture_view.h"
+#include "results_window.h"
 #include "settings_window.h"
 #include "text_sync.h"
 #include "two_click_panel.h"
@@ -77,15 +78,17 @@ Form1::Form1(Platform& platform, QWidget* parent)
   ConnectLanguageEvents();
   ConnectViewEvents();
   ConnectHelpEvents();
+  ConnectResultsEvents();
   Refresh();
   PlaceWindow();
 }
 
 Form1::~Form1() {
-  // The settings and About windows work on this window's state. As children
-  // they would be destroyed only after the state, so they go first.
+  // The settings, About and results windows work on this window's state. As
+  // children they would be destroyed only after the state, so they go first.
   delete frmSettings_;
   delete frmAbout_;
+  delete frmResults_;
 }
 
 void Form1::PlaceWindow() {
@@ -227,6 +230,7 @@ void Form1::Refresh() {
   ShowStatistics();
   ShowTilt();
   ShowOverlays();
+  ShowResults();
   if (frmSettings_ != nullptr) frmSettings_->Refresh();
 }
 

@@ -23,15 +23,24 @@ class MarksOverlay : public QWidget {
   // The marks in twips from the picture's top-left corner.
   void SetMarks(const Marks& marks, const Twips& twips);
 
+  // Marks drawn larger, in a colour of their own, over the others.
+  void SetHighlight(const Marks& marks, const Twips& twips);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The marks in pixels.
+  struct Drawn {
+    std::vector<QPoint> points;
+    std::vector<QLineF> pairs;
+  };
+  static Drawn ToPixels(const Marks& marks, const Twips& twips);
   void Render();
 
-  std::vector<QPoint> points_;
-  std::vector<QLineF> pairs_;
+  Drawn marks_;
+  Drawn highlight_;
   QImage drawing_;
   bool stale_ = true;
 };

@@ -39,6 +39,10 @@ class PictureOverlays : public QObject {
   // cheap when nothing did. `pairs` joins the measured pairs.
   void Place(const ConversionScales& scales, const MarkArea& area, bool pairs);
 
+  // Picks out one point or pair of the list among the marks; none picks
+  // out nothing.
+  void SetHighlight(std::optional<MarkHighlight> highlight);
+
   Magnifier* magnifier() const { return magnifier_; }
   MarksOverlay* marks() const { return marks_; }
 
@@ -60,6 +64,7 @@ class PictureOverlays : public QObject {
   ViewOptions options_;
   ListPoints points_;
   std::optional<Placing> placing_;
+  std::optional<MarkHighlight> highlight_;
 };
 
 }  // namespace mnx
