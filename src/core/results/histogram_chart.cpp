@@ -149,7 +149,7 @@ HistogramChart LayOutHistogram(const Histogram& h, double width, double height,
     double right = px1;
     for (const auto& [word, stroke] : legend) {
       b.Text(right, kChartFontPixels + 4, std::string(word), ChartAnchor::End);
-      right -= static_cast<double>(word.size()) * kCharWidth + 4;
+      right -= static_cast<double>(word.size()) * kCharWidth + 8;
       b.Line(right - kLegendLine, kChartFontPixels, right, kChartFontPixels,
              stroke);
       right -= kLegendLine + 2 * kCharWidth;
