@@ -84,8 +84,9 @@ Form1::Form1(Platform& platform, QWidget* parent)
 }
 
 Form1::~Form1() {
-  // The settings, About and results windows work on this window's state. As
-  // children they would be destroyed only after the state, so they go first.
+  // The settings and About windows work on this window's state. As children
+  // they would be destroyed only after the state, so they go first; the
+  // results window, which has no parent, goes with them.
   delete frmSettings_;
   delete frmAbout_;
   delete frmResults_;
