@@ -18,6 +18,7 @@
 #include "help_panel.h"
 #include "i18n/language_file.h"
 #include "picture_view.h"
+#include "results_window.h"
 #include "settings_window.h"
 #include "text_sync.h"
 #include "two_click_panel.h"
@@ -74,15 +75,18 @@ Form1::Form1(Platform& platform, QWidget* parent)
   ConnectLanguageEvents();
   ConnectViewEvents();
   ConnectHelpEvents();
+  ConnectResultsEvents();
   Refresh();
   PlaceWindow();
 }
 
 Form1::~Form1() {
   // The settings and About windows work on this window's state. As children
-  // they would be destroyed only after the state, so they go first.
+  // they would be destroyed only after the state, so they go first; the
+  // results window, which has no parent, goes with them.
   delete frmSettings_;
   delete frmAbout_;
+  delete frmResults_;
 }
 
 void Form1::PlaceWindow() {
@@ -174,6 +178,7 @@ void Form1::Refresh() {
   ShowStatistics();
   ShowTilt();
   ShowOverlays();
+  ShowResults();
   if (frmSettings_ != nullptr) frmSettings_->Refresh();
 }
 

@@ -40,6 +40,7 @@ class TwoClickPanel;
 class PictureControl;
 class PictureOverlays;
 class PictureView;
+class ResultsWindow;
 
 // The main window's menus and their entries, built once in BuildMenus.
 struct Form1Menus {
@@ -64,6 +65,8 @@ struct Form1Menus {
   QMenu* mnuInfo = nullptr;
   QAction* mnuHelp = nullptr;
   QAction* mnuAbout = nullptr;
+  QAction* mnuExport = nullptr;   // in mnuDatei
+  QAction* mnuResults = nullptr;  // in mnuSettings
 };
 
 // The main window: shows the core's Form1State and forwards its events to
@@ -170,6 +173,13 @@ class Form1 : public QMainWindow {
   void mnuHelp_Click();
   void mnuAbout_Click();
 
+  // The results window and the export of the results, with their menu
+  // entries.
+  void ConnectResultsEvents();
+  void mnuResults_Click();
+  void mnuExport_Click();
+  void ShowResults();
+
   // Brings every widget up to the state; unchanged widgets cost nothing.
   void Refresh();
   void ShowLayout();
@@ -237,6 +247,7 @@ class Form1 : public QMainWindow {
   QPointer<HelpWindow> frmHilfe_;
   QPointer<AboutWindow> frmAbout_;
   FrmFileAssociation* frmFileAssociation_ = nullptr;
+  ResultsWindow* frmResults_ = nullptr;  // made when first shown
   PictureView* imgBild_ = nullptr;
   std::array<BarWidget*, 4> bars_{};  // in BarId order
   QTimer* timer1_ = nullptr;

@@ -71,11 +71,20 @@ void PictureOverlays::Place(const ConversionScales& scales,
   PlaceMarks();
 }
 
+void PictureOverlays::SetHighlight(std::optional<MarkHighlight> highlight) {
+  if (highlight == highlight_) return;
+  highlight_ = highlight;
+  PlaceMarks();
+}
+
 // Marks that are not shown are not placed; showing them places them.
 void PictureOverlays::PlaceMarks() {
   if (!options_.showMarks || !placing_) return;
   marks_->SetMarks(mnx::PlaceMarks(points_, placing_->scales, placing_->area,
                                    placing_->pairs),
+                   highlight_ ? PlaceHighlight(points_, *highlight_,
+                                               placing_->scales, placing_->area)
+                              : Marks{},
                    placing_->view);
 }
 

@@ -43,6 +43,10 @@ class PictureOverlays : public QObject {
   void Place(const ConversionScales& scales, const MarkArea& area, bool pairs,
              const ViewTransform& view);
 
+  // Picks out one point or pair of the list among the marks; none picks
+  // out nothing.
+  void SetHighlight(std::optional<MarkHighlight> highlight);
+
   Magnifier* magnifier() const { return magnifier_; }
   MarksOverlay* marks() const { return marks_; }
 
@@ -65,6 +69,7 @@ class PictureOverlays : public QObject {
   ViewOptions options_;
   ListPoints points_;
   std::optional<Placing> placing_;
+  std::optional<MarkHighlight> highlight_;
 };
 
 }  // namespace mnx

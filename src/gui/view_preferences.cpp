@@ -44,4 +44,34 @@ void SaveViewOptions(const ViewOptions& options) {
   settings.setValue(kShowMarks, options.showMarks);
 }
 
+namespace {
+
+constexpr const char* kResultsTable = "results/table";
+constexpr const char* kExportFormat = "results/format";
+constexpr const char* kExportFolder = "results/folder";
+
+}  // namespace
+
+ResultsPreferences LoadResultsPreferences() {
+  QSettings settings = UserSettings();
+  ResultsPreferences p;
+  if (settings.value(kResultsTable).toString() == QLatin1String("pairs")) {
+    p.table = ResultsKind::Pairs;
+  }
+  if (settings.value(kExportFormat).toString() == QLatin1String("tsv")) {
+    p.format = ExportFormat::Tsv;
+  }
+  p.folder = settings.value(kExportFolder).toString();
+  return p;
+}
+
+void SaveResultsPreferences(const ResultsPreferences& p) {
+  QSettings settings = UserSettings();
+  settings.setValue(kResultsTable,
+                    p.table == ResultsKind::Pairs ? "pairs" : "points");
+  settings.setValue(kExportFormat,
+                    p.format == ExportFormat::Tsv ? "tsv" : "csv");
+  settings.setValue(kExportFolder, p.folder);
+}
+
 }  // namespace mnx

@@ -105,7 +105,7 @@ class ViewWidgetsTest : public QObject {
     marks.points = {{1500, 750}};                 // pixel (100, 50)
     marks.pairs = {{{150, 1950}, {2850, 1950}}};  // y 130, x 10 to 190
     ViewTransform view;  // the overlay at the view's corner, 15 twips a pixel
-    overlay.SetMarks(marks, view);
+    overlay.SetMarks(marks, Marks{}, view);
     const QImage shown = overlay.grab().toImage();
     const QRgb mark = qRgb(255, 0, 255);
     for (const QPoint at : {QPoint(100, 50), QPoint(96, 50), QPoint(100, 54),
@@ -115,7 +115,7 @@ class ViewWidgetsTest : public QObject {
     for (const QPoint at : {QPoint(102, 52), QPoint(100, 60), QPoint(5, 130)}) {
       QVERIFY(shown.pixel(at) != mark);
     }
-    overlay.SetMarks(Marks{}, view);
+    overlay.SetMarks(Marks{}, Marks{}, view);
     QVERIFY(overlay.grab().toImage().pixel(100, 50) != mark);
   }
 

@@ -20,10 +20,6 @@ namespace {
 
 constexpr const char* kCaption = "Mensurix";
 
-// Millions of points fit; a larger file is no project of ours, and its list
-// would only freeze the window.
-constexpr std::uintmax_t kMaxProjectBytes = std::uintmax_t{64} << 20;
-
 MeasureFields<Plain> MeasuresOf(const Rect& r) {
   return {r.left, r.top, r.width, r.height};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -7,6 +8,10 @@
 #include "platform.h"
 
 namespace mnx {
+
+// Millions of points fit; a larger file is no project of ours, and its list
+// would only freeze the window.
+inline constexpr std::uintmax_t kMaxProjectBytes = std::uintmax_t{64} << 20;
 
 // Writes the project of the picture named in lblpfad into the picture's
 // folder, under its name with the extension ".mnx", and returns that path.

@@ -75,6 +75,8 @@ constexpr std::array kForm1Texts{
     TextRow{"[mnuLupe]", "mnuLupe", kCaption},
     TextRow{"[mnuLupenFaktoren]", "mnuLupenFaktoren", kCaption},
     TextRow{"[mnuPunkteZeigen]", "mnuPunkteZeigen", kCaption},
+    TextRow{"[mnuExport]", "mnuExport", kCaption},
+    TextRow{"[mnuResults]", "mnuResults", kCaption},
 };
 
 constexpr std::array kFrmSettingsTexts{
