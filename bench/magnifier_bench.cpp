@@ -111,7 +111,7 @@ void PlaceAndDrawAMillionPoints(benchmark::State& state) {
   mnx::MarksOverlay overlay(nullptr);
   overlay.resize(900, 600);
   for (auto _ : state) {
-    overlay.SetMarks(mnx::PlaceMarks(points, scales, kArea, true),
+    overlay.SetMarks(mnx::PlaceMarks(points, scales, kArea, true), mnx::Marks{},
                      mnx::FittedView(kArea.imgBild, {{6000, 4000}, {15, 1}}));
     benchmark::DoNotOptimize(overlay.grab());
   }
