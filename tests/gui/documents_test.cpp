@@ -92,13 +92,14 @@ class DocumentsTest : public QObject {
     QCOMPARE(s.picture.bildBreitePixel, 800);
     QCOMPARE(s.picture.bildHöhePixel, 600);
     QCOMPARE(window_->findChild<QLabel*>("lblpfad")->text(), path);
-    // Before the layout the picture area took three quarters of its width
-    // (7575 twips) and the window grew to hold it and 500 twips more: 8461.25
-    // twips, 564 whole pixels at 15 twips a pixel.
-    QCOMPARE(s.window.outer.height, 8460.0f);
-    // The layout then fits the picture into the list column's height.
-    QCOMPARE(s.layout.imgBild.height, 5188.0f);
-    QCOMPARE(qRound(s.layout.imgBild.width), 7317);
+    // The picture is three quarters of the area's width (7575 twips) high,
+    // and the window takes the height that gives the area that width again:
+    // 8653.25 twips, 577 whole pixels at 15 twips a pixel.
+    QCOMPARE(s.window.outer.height, 8655.0f);
+    // The layout fits the picture into the list column's height, less its
+    // 300-twip margin.
+    QCOMPARE(s.layout.imgBild.height, 5383.0f);
+    QCOMPARE(qRound(s.layout.imgBild.width), 7577);
   }
 
   void projectOnTheCommandLineRestoresEverything() {
