@@ -39,6 +39,7 @@ class TwoClickPanel;
 class PictureControl;
 class PictureOverlays;
 class PictureView;
+class WindowRequest;
 
 // The main window's menus and their entries, built once in BuildMenus.
 struct Form1Menus {
@@ -106,6 +107,7 @@ class Form1 : public QMainWindow {
   void BuildControls();
   void BuildMenus();
   void ConnectEvents();
+  // Places the window at its design place and size before it shows.
   void PlaceWindow();
   // Runs work from the event loop once the window's first frame is painted.
   void AfterFirstFrame(std::function<void()> work);
@@ -145,6 +147,8 @@ class Form1 : public QMainWindow {
 
   // Pictures and projects in, the project out.
   void ConnectFileEvents();
+  // Asks the window system for the state's window geometry, fitted onto the
+  // screens.
   void ApplyWindowGeometry();
   // The save command; true when the project was written.
   bool SaveProject();
@@ -193,8 +197,9 @@ class Form1 : public QMainWindow {
   // The start-up placement has laid the bars: from now on they follow the
   // picture area when the window changes its size.
   bool barsPlaced_ = false;
-  // The client size the window last asked for; its arrival moves no bar.
-  QSize askedClientSize_;
+  // The geometry the program last asked the window system for; its answers
+  // move no bar.
+  WindowRequest* request_ = nullptr;
 
   // The controls, named as the window's design names them.
   QGroupBox* frame1_ = nullptr;

@@ -2,13 +2,10 @@
 // the question before closing.
 #include <QAction>
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 
-#include "app/screen_fit.h"
 #include "dialog_filter.h"
 #include "documents/dispatch.h"
 #include "documents/project_io.h"
@@ -54,11 +51,12 @@ void Form1::Open(const std::string& path) {
     loading_ = false;
   }
   if (opened == Opened::Nothing) return;
-  if (opened == Opened::Project) savedWork_.Take(s_);
   if (s_.window.outer != before.outer ||
       s_.window.windowState != before.windowState) {
     ApplyWindowGeometry();
   }
+  // The project as the screen shows it matches its file.
+  if (opened == Opened::Project) savedWork_.Take(s_);
   Refresh();
 }
 
@@ -92,40 +90,6 @@ bool Form1::MayClose() {
   box.exec();
   if (box.clickedButton() == discard) return true;
   return save != nullptr && box.clickedButton() == save && SaveProject();
-}
-
-void Form1::ApplyWindowGeometry() {
-  switch (s_.window.windowState) {
-    case WindowState::Minimised:
-      showMinimized();
-      return;
-    case WindowState::Maximised:
-      showMaximized();
-      return;
-    case WindowState::Normal:
-      if (isMinimized() || isMaximized()) showNormal();
-  }
-  std::vector<Rect> screens;
-  for (const QScreen* screen : QGuiApplication::screens()) {
-    const QRect a = screen->availableGeometry();
-    screens.push_back({float(twips_.FromPixels(a.x())),
-                       float(twips_.FromPixels(a.y())),
-                       float(twips_.FromPixels(a.width())),
-                       float(twips_.FromPixels(a.height()))});
-  }
-  // The state follows the place and size the screens allow, so the window's
-  // answer to it is no change of the user's.
-  const Rect fitted = FitOntoScreens(s_.window.outer, screens);
-  if (!(fitted == s_.window.outer)) {
-    s_.window.outer = fitted;
-    Form_Resize(s_);
-  }
-  const QRect outer = twips_.ToPixels(fitted);
-  // The frame's own size comes on top of the client area.
-  const QSize frame = frameGeometry().size() - size();
-  askedClientSize_ = outer.size() - frame;
-  resize(askedClientSize_);
-  move(outer.topLeft());
 }
 
 }  // namespace mnx
