@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/form1_state.h"
+#include "documents/dispatch.h"
 #include "documents/settings_file.h"
 #include "documents/unsaved_work.h"
 #include "i18n/window_texts.h"
@@ -87,11 +88,12 @@ class Form1 : public QMainWindow {
   void Start(const QString& commandLine,
              const std::function<void(QWidget*)>& associateFileTypes = {});
 
-  // Opens a picture or a project, as the open dialog, a drop or the command
-  // line do. The path is the file system's bytes. While it loads no user
-  // input runs, and a load that opens nothing leaves the window as it was.
-  void Open(const std::string& path);
-  void Open(const QString& path);
+  // Opens a picture or a project, as the command line does; the open
+  // dialog, a drop and a paste first ask about unsaved work. The path is
+  // the file system's bytes. While it loads no user input runs, and a load
+  // that opens nothing leaves the window as it was.
+  Opened Open(const std::string& path);
+  Opened Open(const QString& path);
 
   Form1State& state() { return s_; }
   PictureView* pictureView() const { return imgBild_; }
@@ -147,6 +149,18 @@ class Form1 : public QMainWindow {
 
   // Pictures and projects in, the project out.
   void ConnectFileEvents();
+  // Opens path in place of the picture or project shown, as the open
+  // dialog and a drop do: after asking about unsaved work.
+  void OpenInstead(const std::string& path);
+  // Asks about unsaved work that another picture or project would replace
+  // and runs replace unless the user cancels; replace tells whether it
+  // replaced anything.
+  void ReplaceAfterAsking(CloseQuestion question,
+                          const std::function<bool()>& replace);
+  // The answer to the question about unsaved work: go on (nothing to ask,
+  // or saved), go on without it, or stay.
+  enum class WorkAnswer { Go, Discarded, Stay };
+  WorkAnswer AskAboutUnsavedWork(CloseQuestion question);
   // Asks the window system for the state's window geometry, fitted onto the
   // screens.
   void ApplyWindowGeometry();

@@ -1,5 +1,5 @@
 // The main window's ways in for pictures and projects, the save command and
-// the question before closing.
+// the question about unsaved work before it is closed or replaced.
 #include <QAction>
 #include <QFileDialog>
 #include <QImageReader>
@@ -8,6 +8,7 @@
 
 #include "dialog_filter.h"
 #include "documents/dispatch.h"
+#include "documents/picture_loading.h"
 #include "documents/project_io.h"
 #include "drop_guard.h"
 #include "file_names.h"
@@ -28,20 +29,42 @@ void Form1::ConnectFileEvents() {
         ToQtFilter(OpenFilter(QImageReader::supportedImageFormats()));
     const QString path =
         QFileDialog::getOpenFileName(this, QString(), QString(), filter);
-    if (!path.isEmpty()) Open(path);
+    if (!path.isEmpty()) OpenInstead(FileNameBytes(path));
   });
   connect(imgBild_, &PictureView::fileDropped, this,
-          [this](const std::string& path) { Open(path); });
+          [this](const std::string& path) { OpenInstead(path); });
+  connect(menus_.mnuBildVonClipb, &QAction::triggered, this, [this] {
+    ReplaceAfterAsking(QuestionBeforePasting(s_, savedWork_, platform_),
+                       [this] {
+                         BildAusClipboardEinfügen(platform_);
+                         return true;
+                       });
+  });
   // Only the picture takes files; a file's address must not become text in
   // a box, and from there part of the project.
   new FileDropGuard(this, imgBild_);
 }
 
-void Form1::Open(const QString& path) { Open(FileNameBytes(path)); }
-
-void Form1::Open(const std::string& path) {
-  // A load lets waiting events run; one of them may be another open.
+void Form1::OpenInstead(const std::string& path) {
   if (loading_) return;
+  ReplaceAfterAsking(QuestionBeforeOpening(s_, savedWork_, path),
+                     [this, &path] { return Open(path) != Opened::Nothing; });
+}
+
+void Form1::ReplaceAfterAsking(CloseQuestion question,
+                               const std::function<bool()>& replace) {
+  const WorkAnswer answer = AskAboutUnsavedWork(question);
+  if (answer == WorkAnswer::Stay) return;
+  // What the user chose to discard is answered for: only later changes ask.
+  if (replace() && answer == WorkAnswer::Discarded) savedWork_.Take(s_);
+  Refresh();
+}
+
+Opened Form1::Open(const QString& path) { return Open(FileNameBytes(path)); }
+
+Opened Form1::Open(const std::string& path) {
+  // A load lets waiting events run; one of them may be another open.
+  if (loading_) return Opened::Nothing;
   const WindowGeometry before = s_.window;
   Opened opened = Opened::Nothing;
   {
@@ -50,7 +73,7 @@ void Form1::Open(const std::string& path) {
     opened = BildOderMNXLaden(s_, platform_, path);
     loading_ = false;
   }
-  if (opened == Opened::Nothing) return;
+  if (opened == Opened::Nothing) return opened;
   if (s_.window.outer != before.outer ||
       s_.window.windowState != before.windowState) {
     ApplyWindowGeometry();
@@ -58,6 +81,7 @@ void Form1::Open(const std::string& path) {
   // The project as the screen shows it matches its file.
   if (opened == Opened::Project) savedWork_.Take(s_);
   Refresh();
+  return opened;
 }
 
 bool Form1::SaveProject() {
@@ -70,8 +94,12 @@ bool Form1::SaveProject() {
 }
 
 bool Form1::MayClose() {
-  const CloseQuestion question = FrageBeimSchließen(s_, savedWork_);
-  if (question == CloseQuestion::None) return true;
+  return AskAboutUnsavedWork(FrageBeimSchließen(s_, savedWork_)) !=
+         WorkAnswer::Stay;
+}
+
+Form1::WorkAnswer Form1::AskAboutUnsavedWork(CloseQuestion question) {
+  if (question == CloseQuestion::None) return WorkAnswer::Go;
   const auto text = [this](const Message& message) {
     return QString::fromStdString(MessageText(s_.sprache, message));
   };
@@ -88,8 +116,11 @@ bool Form1::MayClose() {
   box.setDefaultButton(save != nullptr ? save : cancel);
   box.setEscapeButton(cancel);
   box.exec();
-  if (box.clickedButton() == discard) return true;
-  return save != nullptr && box.clickedButton() == save && SaveProject();
+  if (box.clickedButton() == discard) return WorkAnswer::Discarded;
+  if (save != nullptr && box.clickedButton() == save && SaveProject()) {
+    return WorkAnswer::Go;
+  }
+  return WorkAnswer::Stay;
 }
 
 }  // namespace mnx

@@ -1,6 +1,7 @@
 // The main window's side of opening, saving and closing: what a load lets
 // through, what a drop outside the picture does, what an empty load changes,
-// how a long list arrives, and the question on closing.
+// how a long list arrives, and the question about unsaved work on closing
+// and before another picture replaces it.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -347,6 +349,79 @@ class WindowIoTest : public QObject {
     QVERIFY(!window_->close());
     QVERIFY(window_->isVisible());
     QCOMPARE(platform_->messages.size(), std::size_t(1));
+  }
+
+  void openingOverUnsavedWorkAsks_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("saveFails");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("CancelKeepsEverything")
+        << "Cancel" << false << false << false;
+    QTest::newRow("DiscardOpensWithTheListKept")
+        << "Discard" << false << true << false;
+    QTest::newRow("SaveSavesThenOpens") << "Save" << false << true << true;
+    QTest::newRow("SaveThatFailsOpensNothing")
+        << "Save" << true << false << false;
+  }
+
+  // A drop over a point taken since the start asks as closing does.
+  void openingOverUnsavedWorkAsks() {
+    QFETCH(QString, answer);
+    QFETCH(bool, saveFails);
+    QFETCH(bool, opened);
+    QFETCH(bool, saved);
+    const QString before = dir_.filePath("alt.png");
+    const QString after = dir_.filePath("neu.png");
+    const QString project = dir_.filePath("alt.mnx");
+    QFile::remove(project);
+    platform_->pictures[before.toStdString()] = {8, 8};
+    platform_->pictures[after.toStdString()] = {8, 8};
+    window_->Start(before);
+    window_->state().lblCoords = "5\t6";
+    QTest::mouseClick(window_->findChild<QPushButton*>("cmdAdd"),
+                      Qt::LeftButton);
+    if (saveFails) QVERIFY(QDir(dir_.path()).mkdir("alt.mnx"));
+
+    const QuestionAnswerer answerer(answer);
+    DropFile(window_->pictureView(), after);
+
+    QCOMPARE(answerer.question, QString("Save the project?"));
+    QCOMPARE(window_->state().picture.lblpfad,
+             (opened ? after : before).toStdString());
+    QCOMPARE(platform_->loadedPictures.back(),
+             (opened ? after : before).toStdString());
+    // The list stays on a new picture as on the old one.
+    QCOMPARE(window_->state().list.txtErg, std::string("5\t6\r\n"));
+    QCOMPARE(QFileInfo(project).isFile(), saved);
+    QDir(dir_.path()).rmdir("alt.mnx");
+  }
+
+  void pastingOverUnsavedWorkAsks() {
+    window_->Start(QString());
+    window_->state().lblCoords = "5\t6";
+    QTest::mouseClick(window_->findChild<QPushButton*>("cmdAdd"),
+                      Qt::LeftButton);
+    platform_->clipboardHasBitmap = true;
+    auto* keySink = window_->findChild<QLineEdit*>("txtCoords");
+    {
+      const QuestionAnswerer answerer("Cancel");
+      QTest::keyClick(keySink, Qt::Key_V, Qt::ControlModifier);
+      // No picture path names a project to save into.
+      QStringList offered = answerer.offered;
+      offered.sort();
+      QCOMPARE(offered, QStringList({"Cancel", "Discard"}));
+    }
+    QCOMPARE(platform_->pastedBitmaps, 0);
+    {
+      const QuestionAnswerer answerer("Discard");
+      window_->findChild<QAction*>("mnuBildVonClipb")->trigger();
+      QCOMPARE(answerer.question, QString("Save the project?"));
+    }
+    QCOMPARE(platform_->pastedBitmaps, 1);
+    // What was discarded is answered for: the next paste asks nothing.
+    QTest::keyClick(keySink, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(platform_->pastedBitmaps, 2);
   }
 
  private:

@@ -21,6 +21,11 @@ enum class Opened {
 Opened BildOderMNXLaden(Form1State& s, Platform& platform,
                         const std::string& datei);
 
+// True when opening datei would leave the window as it is: a folder, a
+// pipe or a device, or a project file (by its extension) that is missing or
+// empty.
+bool OpensNothing(const std::string& datei);
+
 // True when opening datei reads datei itself as a picture before anything
 // else: a picture with no project beside it. The picture can then be read
 // ahead while the window is still being built.
