@@ -149,6 +149,9 @@ class Form1 : public QMainWindow {
 
   // Pictures and projects in, the project out.
   void ConnectFileEvents();
+  // The open command: the dialog starts in the folder of the picture shown,
+  // else the one it last opened from, else the home folder.
+  void mnuLoadSettings_Click();
   // Opens path in place of the picture or project shown, as the open
   // dialog and a drop do: after asking about unsaved work.
   void OpenInstead(const std::string& path);

@@ -1,7 +1,9 @@
 // The main window's ways in for pictures and projects, the save command and
 // the question about unsaved work before it is closed or replaced.
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPushButton>
@@ -17,20 +19,15 @@
 #include "i18n/message_keys.h"
 #include "input_blocker.h"
 #include "picture_view.h"
+#include "view_preferences.h"
 
 namespace mnx {
 
 void Form1::ConnectFileEvents() {
   connect(menus_.mnuSaveSettings, &QAction::triggered, this,
           [this] { SaveProject(); });
-  connect(menus_.mnuLoadSettings, &QAction::triggered, this, [this] {
-    if (loading_) return;
-    const QString filter =
-        ToQtFilter(OpenFilter(QImageReader::supportedImageFormats()));
-    const QString path =
-        QFileDialog::getOpenFileName(this, QString(), QString(), filter);
-    if (!path.isEmpty()) OpenInstead(FileNameBytes(path));
-  });
+  connect(menus_.mnuLoadSettings, &QAction::triggered, this,
+          &Form1::mnuLoadSettings_Click);
   connect(imgBild_, &PictureView::fileDropped, this,
           [this](const std::string& path) { OpenInstead(path); });
   connect(menus_.mnuBildVonClipb, &QAction::triggered, this, [this] {
@@ -43,6 +40,20 @@ void Form1::ConnectFileEvents() {
   // Only the picture takes files; a file's address must not become text in
   // a box, and from there part of the project.
   new FileDropGuard(this, imgBild_);
+}
+
+void Form1::mnuLoadSettings_Click() {
+  if (loading_) return;
+  const QString filter =
+      ToQtFilter(OpenFilter(QImageReader::supportedImageFormats()));
+  const QString start = QFile::decodeName(QByteArray::fromStdString(
+      OpenDialogFolder(s_.picture.lblpfad, FileNameBytes(LoadLastOpenFolder()),
+                       FileNameBytes(QDir::homePath()))));
+  const QString path =
+      QFileDialog::getOpenFileName(this, QString(), start, filter);
+  if (path.isEmpty()) return;
+  SaveLastOpenFolder(QFileInfo(path).absolutePath());
+  OpenInstead(FileNameBytes(path));
 }
 
 void Form1::OpenInstead(const std::string& path) {

@@ -9,6 +9,7 @@ namespace {
 constexpr const char* kMagnifier = "view/magnifier";
 constexpr const char* kMagnification = "view/magnification";
 constexpr const char* kShowMarks = "view/showMarks";
+constexpr const char* kLastOpenFolder = "files/lastOpenFolder";
 
 bool ReadFlag(QSettings& settings, const char* key, bool fallback) {
   const QString text = settings.value(key).toString();
@@ -40,6 +41,14 @@ void SaveViewOptions(const ViewOptions& options) {
   settings.setValue(kMagnifier, options.magnifier);
   settings.setValue(kMagnification, options.magnification);
   settings.setValue(kShowMarks, options.showMarks);
+}
+
+QString LoadLastOpenFolder() {
+  return UserSettings().value(kLastOpenFolder).toString();
+}
+
+void SaveLastOpenFolder(const QString& folder) {
+  UserSettings().setValue(kLastOpenFolder, folder);
 }
 
 }  // namespace mnx

@@ -13,6 +13,7 @@
 #include "documents/picture_loading.h"
 #include "documents/project_file.h"
 #include "fake_platform.h"
+#include "temp_folder.h"
 
 namespace mnx {
 namespace {
@@ -236,6 +237,40 @@ INSTANTIATE_TEST_SUITE_P(
                                  {""},
                                  Opened::Picture}),
     [](const testing::TestParamInfo<DispatchCase>& info) {
+      return info.param.name;
+    });
+
+struct FolderCase {
+  std::string name;
+  std::string lblpfad;     // "<here>" stands for the test's folder
+  std::string lastFolder;  // likewise
+  std::string expected;    // likewise; "home" for the home folder
+};
+
+class DialogFolder : public testing::TestWithParam<FolderCase> {};
+
+TEST_P(DialogFolder, PictureFolderElseLastElseHome) {
+  const FolderCase& c = GetParam();
+  TempFolder folder;
+  const auto here = [&](std::string text) {
+    const std::string mark = "<here>";
+    if (text.starts_with(mark)) text = folder.Path() + text.substr(mark.size());
+    return text;
+  };
+  EXPECT_EQ(OpenDialogFolder(here(c.lblpfad), here(c.lastFolder), "home"),
+            here(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, DialogFolder,
+    testing::Values(
+        FolderCase{"ThePicturesFolder", "<here>/kurve.png", "/", "<here>/"},
+        FolderCase{"PictureFolderGoneTakesTheLast", "<here>/weg/kurve.png",
+                   "<here>", "<here>"},
+        FolderCase{"NoPictureTakesTheLast", "", "<here>", "<here>"},
+        FolderCase{"LastFolderGoneTakesHome", "", "<here>/weg", "home"},
+        FolderCase{"NothingKnownTakesHome", "", "", "home"}),
+    [](const testing::TestParamInfo<FolderCase>& info) {
       return info.param.name;
     });
 

@@ -1,7 +1,7 @@
 // The main window's side of opening, saving and closing: what a load lets
 // through, what a drop outside the picture does, what an empty load changes,
-// how a long list arrives, and the question about unsaved work on closing
-// and before another picture replaces it.
+// how a long list arrives, the question about unsaved work on closing and
+// before another picture replaces it, and where the open dialog starts.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -9,6 +9,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +32,7 @@
 #include "fake_platform.h"
 #include "form1.h"
 #include "picture_view.h"
+#include "view_preferences.h"
 
 using namespace mnx;
 
@@ -122,6 +125,9 @@ class WindowIoTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The dialog's last folder goes into a settings file of the tests' own.
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
   void init() {
     platform_ = std::make_unique<BusyPlatform>();
     window_ = std::make_unique<Form1>(*platform_);
@@ -422,6 +428,37 @@ class WindowIoTest : public QObject {
     // What was discarded is answered for: the next paste asks nothing.
     QTest::keyClick(keySink, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(platform_->pastedBitmaps, 2);
+  }
+
+  // The open dialog starts in the shown picture's folder and keeps the
+  // folder it opened from for when no picture's folder is known.
+  void openDialogStartsInThePicturesFolder() {
+    QDir(dir_.path()).mkpath("a");
+    QDir(dir_.path()).mkpath("b");
+    const QString shown = dir_.filePath("a/kurve.png");
+    const QString chosen = dir_.filePath("b/probe.png");
+    QFile(chosen).open(QIODevice::WriteOnly);
+    platform_->pictures[shown.toStdString()] = {8, 8};
+    platform_->pictures[chosen.toStdString()] = {8, 8};
+    window_->Start(shown);
+
+    QString started;
+    QTimer chooser;
+    QObject::connect(&chooser, &QTimer::timeout, [&] {
+      auto* dialog =
+          qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      chooser.stop();
+      started = dialog->directory().absolutePath();
+      dialog->selectFile(chosen);
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    chooser.start(10);
+    window_->findChild<QAction*>("mnuLoadSettings")->trigger();
+
+    QCOMPARE(started, dir_.filePath("a"));
+    QCOMPARE(window_->state().picture.lblpfad, chosen.toStdString());
+    QCOMPARE(LoadLastOpenFolder(), dir_.filePath("b"));
   }
 
  private:

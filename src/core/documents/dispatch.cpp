@@ -55,6 +55,20 @@ bool OpensNothing(const std::string& datei) {
   return std::filesystem::file_size(datei, error) == 0 || error;
 }
 
+std::string OpenDialogFolder(const std::string& lblpfad,
+                             const std::string& lastFolder,
+                             const std::string& home) {
+  const auto isFolder = [](const std::string& path) {
+    std::error_code error;
+    return !path.empty() && std::filesystem::is_directory(path, error);
+  };
+  const std::string pictureFolder = PfadZerlegen(lblpfad).folder;
+  for (const std::string* folder : {&pictureFolder, &lastFolder}) {
+    if (isFolder(*folder)) return *folder;
+  }
+  return home;
+}
+
 bool ReadsPictureFirst(const std::string& datei) {
   return !datei.empty() && !IsOtherThanFile(datei) &&
          !IsProjectExtension(PfadZerlegen(datei).extension) &&
