@@ -348,6 +348,7 @@ TEST(PictureLoading, NoPictureKeepsTheWindow) {
 // below the window's edge; an empty path loads no picture and moves nothing.
 TEST(PictureLoading, ANewPictureKeepsTheBarsInSight) {
   FakePlatform platform;
+  platform.pictures[""] = {0, 0};  // the empty picture, as the platform says
   platform.pictures["/b/breit.png"] = {640, 480};
   Form1State s;
   Form_Load(s);

@@ -59,8 +59,12 @@ void BildInImgBildEinfügen(Form1State& s, Platform& platform,
 
   Form_Resize(s);
   // The bars keep their places over a new picture, but one left beyond a
-  // smaller picture would lie outside the window, where no pointer reaches it.
-  if (picture) BringBarsOntoPicture(s.bars, s.layout.imgBild);
+  // smaller picture would lie outside the window, where no pointer reaches
+  // it. An empty picture (the empty path at start-up) has nothing to bring
+  // them onto: they keep their start-up places.
+  if (picture && picture->width > 0 && picture->height > 0) {
+    BringBarsOntoPicture(s.bars, s.layout.imgBild);
+  }
 }
 
 void BildAusClipboardEinfügen(Platform& platform) {
