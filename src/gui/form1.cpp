@@ -22,6 +22,7 @@
 #include "settings_window.h"
 #include "text_sync.h"
 #include "two_click_panel.h"
+#include "window_request.h"
 
 namespace mnx {
 
@@ -76,6 +77,7 @@ Form1::Form1(Platform& platform, QWidget* parent)
   ConnectViewEvents();
   ConnectHelpEvents();
   ConnectResultsEvents();
+  request_ = new WindowRequest(this);
   Refresh();
   PlaceWindow();
 }
@@ -87,12 +89,6 @@ Form1::~Form1() {
   delete frmSettings_;
   delete frmAbout_;
   delete frmResults_;
-}
-
-void Form1::PlaceWindow() {
-  const Rect& outer = s_.window.outer;
-  move(twips_.ToPixels(outer.left), twips_.ToPixels(outer.top));
-  resize(twips_.ToPixels(outer.width), twips_.ToPixels(outer.height));
 }
 
 void Form1::Start(const QString& commandLine,
@@ -209,50 +205,6 @@ void Form1::ShowLayout() {
   if (l.frameHelpVisible || frameHelp_ != nullptr) {
     PlaceWidget(Help(), l.frameHelp, twips_);
     frameHelp_->setVisible(l.frameHelpVisible);
-  }
-}
-
-void Form1::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  const QSize outer = frameGeometry().size();
-  // The window taking a size we gave it (a picture, a project) moves no bar.
-  // Any other new size comes from the user or the window system, and the
-  // bars follow the picture area.
-  // A window manager may add its frame only after our request, so the
-  // client size we asked for counts as ours too.
-  const bool ours = outer == twips_.ToPixels(s_.window.outer).size() ||
-                    event->size() == askedClientSize_;
-  if (event->size() == askedClientSize_) askedClientSize_ = QSize();
-  s_.window.outer.width = static_cast<float>(twips_.FromPixels(outer.width()));
-  s_.window.outer.height =
-      static_cast<float>(twips_.FromPixels(outer.height()));
-  if (barsPlaced_ && !ours) {
-    // The bars stay on the same picture features: no work of the user's
-    // changes, so work that was saved stays saved.
-    const bool saved = !savedWork_.ChangedIn(s_);
-    LayOutKeepingBarsOnThePicture(s_);
-    if (saved) savedWork_.Take(s_);
-  } else {
-    Form_Resize(s_);
-  }
-  Refresh();
-}
-
-void Form1::moveEvent(QMoveEvent* event) {
-  QMainWindow::moveEvent(event);
-  const QRect outer = frameGeometry();
-  s_.window.outer.left = static_cast<float>(twips_.FromPixels(outer.left()));
-  s_.window.outer.top = static_cast<float>(twips_.FromPixels(outer.top()));
-}
-
-void Form1::changeEvent(QEvent* event) {
-  QMainWindow::changeEvent(event);
-  // The core knows whether the window is maximised or minimised: a picture
-  // then leaves its size alone and a project records the state.
-  if (event->type() == QEvent::WindowStateChange) {
-    s_.window.windowState = isMinimized()   ? WindowState::Minimised
-                            : isMaximized() ? WindowState::Maximised
-                                            : WindowState::Normal;
   }
 }
 

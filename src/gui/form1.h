@@ -9,6 +9,7 @@
 
 #include "app/form1_state.h"
 #include "app/picture_press.h"
+#include "documents/dispatch.h"
 #include "documents/settings_file.h"
 #include "documents/unsaved_work.h"
 #include "i18n/window_texts.h"
@@ -41,6 +42,7 @@ class PictureControl;
 class PictureOverlays;
 class PictureView;
 class ResultsWindow;
+class WindowRequest;
 
 // The main window's menus and their entries, built once in BuildMenus.
 struct Form1Menus {
@@ -90,11 +92,12 @@ class Form1 : public QMainWindow {
   void Start(const QString& commandLine,
              const std::function<void(QWidget*)>& associateFileTypes = {});
 
-  // Opens a picture or a project, as the open dialog, a drop or the command
-  // line do. The path is the file system's bytes. While it loads no user
-  // input runs, and a load that opens nothing leaves the window as it was.
-  void Open(const std::string& path);
-  void Open(const QString& path);
+  // Opens a picture or a project, as the command line does; the open
+  // dialog, a drop and a paste first ask about unsaved work. The path is
+  // the file system's bytes. While it loads no user input runs, and a load
+  // that opens nothing leaves the window as it was.
+  Opened Open(const std::string& path);
+  Opened Open(const QString& path);
 
   Form1State& state() { return s_; }
   PictureView* pictureView() const { return imgBild_; }
@@ -110,6 +113,7 @@ class Form1 : public QMainWindow {
   void BuildControls();
   void BuildMenus();
   void ConnectEvents();
+  // Places the window at its design place and size before it shows.
   void PlaceWindow();
   // Runs work from the event loop once the window's first frame is painted.
   void AfterFirstFrame(std::function<void()> work);
@@ -155,6 +159,23 @@ class Form1 : public QMainWindow {
 
   // Pictures and projects in, the project out.
   void ConnectFileEvents();
+  // The open command: the dialog starts in the folder of the picture shown,
+  // else the one it last opened from, else the home folder.
+  void mnuLoadSettings_Click();
+  // Opens path in place of the picture or project shown, as the open
+  // dialog and a drop do: after asking about unsaved work.
+  void OpenInstead(const std::string& path);
+  // Asks about unsaved work that another picture or project would replace
+  // and runs replace unless the user cancels; replace tells whether it
+  // replaced anything.
+  void ReplaceAfterAsking(CloseQuestion question,
+                          const std::function<bool()>& replace);
+  // The answer to the question about unsaved work: go on (nothing to ask,
+  // or saved), go on without it, or stay.
+  enum class WorkAnswer { Go, Discarded, Stay };
+  WorkAnswer AskAboutUnsavedWork(CloseQuestion question);
+  // Asks the window system for the state's window geometry, fitted onto the
+  // screens.
   void ApplyWindowGeometry();
   // The save command; true when the project was written.
   bool SaveProject();
@@ -210,8 +231,9 @@ class Form1 : public QMainWindow {
   // The start-up placement has laid the bars: from now on they follow the
   // picture area when the window changes its size.
   bool barsPlaced_ = false;
-  // The client size the window last asked for; its arrival moves no bar.
-  QSize askedClientSize_;
+  // The geometry the program last asked the window system for; its answers
+  // move no bar.
+  WindowRequest* request_ = nullptr;
 
   // The controls, named as the window's design names them.
   QGroupBox* frame1_ = nullptr;

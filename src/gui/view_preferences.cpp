@@ -9,6 +9,7 @@ namespace {
 constexpr const char* kMagnifier = "view/magnifier";
 constexpr const char* kMagnification = "view/magnification";
 constexpr const char* kShowMarks = "view/showMarks";
+constexpr const char* kLastOpenFolder = "files/lastOpenFolder";
 
 bool ReadFlag(QSettings& settings, const char* key, bool fallback) {
   const QString text = settings.value(key).toString();
@@ -72,6 +73,14 @@ void SaveResultsPreferences(const ResultsPreferences& p) {
   settings.setValue(kExportFormat,
                     p.format == ExportFormat::Tsv ? "tsv" : "csv");
   settings.setValue(kExportFolder, p.folder);
+}
+
+QString LoadLastOpenFolder() {
+  return UserSettings().value(kLastOpenFolder).toString();
+}
+
+void SaveLastOpenFolder(const QString& folder) {
+  UserSettings().setValue(kLastOpenFolder, folder);
 }
 
 }  // namespace mnx

@@ -22,5 +22,9 @@ struct ResultsPreferences {
 };
 ResultsPreferences LoadResultsPreferences();
 void SaveResultsPreferences(const ResultsPreferences& preferences);
+// The folder the open dialog last opened a file from; empty when none is
+// kept.
+QString LoadLastOpenFolder();
+void SaveLastOpenFolder(const QString& folder);
 
 }  // namespace mnx

@@ -131,7 +131,10 @@ def bars(session, picture, what="the four calibration bars",
     where they were, so a step after a drag names where they must be now."""
     region = bar_region(session, picture)
     # The frame buffer holds the pointer's picture too: keep it off the bars.
-    session.xdo("mousemove", "--sync", "0", "0")
+    # (A synchronous move waits for the pointer to move, which it does not
+    # when it is there already.)
+    if session.pointer() != (0, 0):
+        session.xdo("mousemove", "--sync", "0", "0")
 
     def found():
         try:
