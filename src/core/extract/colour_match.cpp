@@ -1,0 +1,175 @@
+#include "extract/colour_match.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace mnx {
+
+namespace {
+
+// Below this a share is noise: JPEG noise on the background gives about a
+// thirtieth.
+constexpr float kShareFloor = 0.1f;
+// Colours nearer than this RGB distance are one colour to the picker, so a
+// click beside a curve on a noisy JPEG picks nothing.
+constexpr int kDistinct = 40;
+
+int Red(std::uint32_t p) { return (p >> 16) & 0xff; }
+int Green(std::uint32_t p) { return (p >> 8) & 0xff; }
+int Blue(std::uint32_t p) { return p & 0xff; }
+
+int Distance2(std::uint32_t a, std::uint32_t b) {
+  const int r = Red(a) - Red(b), g = Green(a) - Green(b),
+            bl = Blue(a) - Blue(b);
+  return r * r + g * g + bl * bl;
+}
+
+}  // namespace
+
+ColourMatch::ColourMatch(const ColourRule& rule) {
+  const std::uint32_t c = rule.colour, b = rule.background;
+  background_[0] = float(Red(b));
+  background_[1] = float(Green(b));
+  background_[2] = float(Blue(b));
+  towards_[0] = float(Red(c) - Red(b));
+  towards_[1] = float(Green(c) - Green(b));
+  towards_[2] = float(Blue(c) - Blue(b));
+  length2_ = float(Distance2(c, b));
+  usable_ = length2_ > 0;
+  inverseLength2_ = usable_ ? 1 / length2_ : 0;
+  const double tolerance = Within(kToleranceRange, rule.tolerance);
+  tolerance2_ = float(tolerance * tolerance);
+}
+
+float ColourMatch::Share(std::uint32_t pixel) const {
+  float out;
+  Shares(&pixel, 1, &out);
+  return out;
+}
+
+void ColourMatch::Shares(const std::uint32_t* pixels, int count,
+                         float* out) const {
+  // Branch-free, so the compiler can do several pixels at once: the overlay
+  // follows a slider over a screenful of them.
+  const float b0 = background_[0], b1 = background_[1], b2 = background_[2];
+  const float v0 = towards_[0], v1 = towards_[1], v2 = towards_[2];
+  const float inverse = inverseLength2_, length2 = length2_;
+  const float tolerance2 = tolerance2_;
+  for (int i = 0; i < count; ++i) {
+    const std::uint32_t p = pixels[i];
+    const float u0 = float((p >> 16) & 0xff) - b0;
+    const float u1 = float((p >> 8) & 0xff) - b1;
+    const float u2 = float(p & 0xff) - b2;
+    const float dot = u0 * v0 + u1 * v1 + u2 * v2;
+    const float uu = u0 * u0 + u1 * u1 + u2 * u2;
+    const float t = dot * inverse;
+    // Distance to the nearest blend; beyond the colour itself (a darker
+    // pixel of a dark curve) that is the distance to the colour.
+    const float beside = t <= 1 ? uu - dot * t : uu - 2 * dot + length2;
+    const float share = t < 1 ? t : 1;
+    out[i] = (beside <= tolerance2 && share >= kShareFloor) ? share : 0.0f;
+  }
+}
+
+namespace {
+
+// The most common colour of the box, counted in coarse bins so noise falls
+// together, as the mean of its bin.
+std::uint32_t CommonColour(const PixelView& view, int x0, int y0, int x1,
+                           int y1) {
+  std::vector<std::uint16_t> counts(4096, 0);
+  int best = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      const std::uint32_t p = view.Row(y)[x];
+      const int bin = (Red(p) >> 4) << 8 | (Green(p) >> 4) << 4 | Blue(p) >> 4;
+      if (++counts[bin] > counts[best]) best = bin;
+    }
+  }
+  std::array<long, 3> sum{0, 0, 0};
+  long n = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      const std::uint32_t p = view.Row(y)[x];
+      const int bin = (Red(p) >> 4) << 8 | (Green(p) >> 4) << 4 | Blue(p) >> 4;
+      if (bin != best) continue;
+      sum[0] += Red(p);
+      sum[1] += Green(p);
+      sum[2] += Blue(p);
+      ++n;
+    }
+  }
+  const auto mean = [n](long s) { return std::uint32_t((s + n / 2) / n); };
+  return 0xff000000u | mean(sum[0]) << 16 | mean(sum[1]) << 8 | mean(sum[2]);
+}
+
+}  // namespace
+
+ColourPick PickColour(const PixelView& view, CurvePoint click, double reach) {
+  ColourPick pick;
+  if (view.Empty() || !std::isfinite(click.x) || !std::isfinite(click.y)) {
+    pick.status = ExtractStatus::kNothingNearClick;
+    return pick;
+  }
+  reach = Within(kReachRange, reach);
+  const int cx = int(std::clamp(std::floor(click.x), 0.0, view.width - 1.0));
+  const int cy = int(std::clamp(std::floor(click.y), 0.0, view.height - 1.0));
+  // Wide enough that a thick line or a big marker is not the most common
+  // colour around a click on it.
+  const int around = 24 + int(reach);
+  pick.background =
+      CommonColour(view, std::max(cx - around, 0), std::max(cy - around, 0),
+                   std::min(cx + around + 1, view.width),
+                   std::min(cy + around + 1, view.height));
+
+  const int r = int(std::ceil(reach));
+  int farthest = -1;
+  for (int y = std::max(cy - r, 0); y <= std::min(cy + r, view.height - 1);
+       ++y) {
+    for (int x = std::max(cx - r, 0); x <= std::min(cx + r, view.width - 1);
+         ++x) {
+      const double dx = x + 0.5 - click.x, dy = y + 0.5 - click.y;
+      if (dx * dx + dy * dy > reach * reach) continue;
+      const int d = Distance2(view.Row(y)[x], pick.background);
+      if (d > farthest) {
+        farthest = d;
+        pick.colour = view.Row(y)[x] | 0xff000000u;
+      }
+    }
+  }
+  if (farthest >= kDistinct * kDistinct) return pick;
+
+  pick.status = ExtractStatus::kOneColour;
+  for (int y = 0; y < view.height && pick.status == ExtractStatus::kOneColour;
+       ++y) {
+    for (int x = 0; x < view.width; ++x) {
+      if (Distance2(view.Row(y)[x], pick.background) >= kDistinct * kDistinct) {
+        pick.status = ExtractStatus::kNothingNearClick;
+        break;
+      }
+    }
+  }
+  return pick;
+}
+
+std::size_t MarkMatches(const PixelView& view, const ColourRule& rule,
+                        std::uint8_t* mask, std::ptrdiff_t maskStride) {
+  if (view.Empty() || !mask) return 0;
+  const ColourMatch match(rule);
+  std::vector<float> shares(view.width);
+  std::size_t count = 0;
+  for (int y = 0; y < view.height; ++y) {
+    match.Shares(view.Row(y), view.width, shares.data());
+    std::uint8_t* out = mask + y * maskStride;
+    for (int x = 0; x < view.width; ++x) {
+      const bool of = shares[x] >= kMatchShare;
+      out[x] = of ? 255 : 0;
+      count += of;
+    }
+  }
+  return count;
+}
+
+}  // namespace mnx
