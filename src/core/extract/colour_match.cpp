@@ -11,7 +11,10 @@ namespace {
 
 // Below this a share is noise: JPEG noise on the background gives about a
 // thirtieth.
-constexpr float kShareFloor = 0.1f;
+constexpr float kShareFloor = 0.02f;
+// A colour at least this far from grey, seen from the background, has its
+// share measured by its hue alone.
+constexpr int kColourful = 50;
 // Colours nearer than this RGB distance are one colour to the picker, so a
 // click beside a curve on a noisy JPEG picks nothing.
 constexpr int kDistinct = 40;
@@ -36,9 +39,22 @@ ColourMatch::ColourMatch(const ColourRule& rule) {
   towards_[0] = float(Red(c) - Red(b));
   towards_[1] = float(Green(c) - Green(b));
   towards_[2] = float(Blue(c) - Blue(b));
-  length2_ = float(Distance2(c, b));
-  usable_ = length2_ > 0;
-  inverseLength2_ = usable_ ? 1 / length2_ : 0;
+  const int length2 = Distance2(c, b);
+  usable_ = length2 > 0;
+  inverseLength2_ = usable_ ? 1.0f / float(length2) : 0;
+  // The share of a colourful colour is measured across the greys, so a
+  // grey grid line under a curve's fringe does not count as the curve.
+  const float grey = (towards_[0] + towards_[1] + towards_[2]) / 3;
+  float hue2 = 0;
+  for (int k = 0; k < 3; ++k) {
+    hue_[k] = towards_[k] - grey;
+    hue2 += hue_[k] * hue_[k];
+  }
+  if (hue2 >= kColourful * kColourful) {
+    for (float& h : hue_) h /= hue2;
+  } else {
+    for (int k = 0; k < 3; ++k) hue_[k] = towards_[k] * inverseLength2_;
+  }
   const double tolerance = Within(kToleranceRange, rule.tolerance);
   tolerance2_ = float(tolerance * tolerance);
 }
@@ -55,7 +71,8 @@ void ColourMatch::Shares(const std::uint32_t* pixels, int count,
   // follows a slider over a screenful of them.
   const float b0 = background_[0], b1 = background_[1], b2 = background_[2];
   const float v0 = towards_[0], v1 = towards_[1], v2 = towards_[2];
-  const float inverse = inverseLength2_, length2 = length2_;
+  const float h0 = hue_[0], h1 = hue_[1], h2 = hue_[2];
+  const float inverse = inverseLength2_;
   const float tolerance2 = tolerance2_;
   for (int i = 0; i < count; ++i) {
     const std::uint32_t p = pixels[i];
@@ -65,11 +82,20 @@ void ColourMatch::Shares(const std::uint32_t* pixels, int count,
     const float dot = u0 * v0 + u1 * v1 + u2 * v2;
     const float uu = u0 * u0 + u1 * u1 + u2 * u2;
     const float t = dot * inverse;
-    // Distance to the nearest blend; beyond the colour itself (a darker
-    // pixel of a dark curve) that is the distance to the colour.
-    const float beside = t <= 1 ? uu - dot * t : uu - 2 * dot + length2;
-    const float share = t < 1 ? t : 1;
-    out[i] = (beside <= tolerance2 && share >= kShareFloor) ? share : 0.0f;
+    // Squared distance from the line through the background and the
+    // colour, which goes on beyond the colour: a click on a line's fringe
+    // picks a lighter colour than its core.
+    const float beside = uu - dot * t;
+    const float along = t < 1 ? t : 1;
+    const float hue = u0 * h0 + u1 * h1 + u2 * h2;
+    const float share = hue < 1 ? hue : 1;
+    // What remains of the pixel once its blend with the background is taken
+    // out must lie within the tolerance of the colour: a light grey is a
+    // little of any dark colour, but what it would be without the white is
+    // grey.
+    out[i] = (beside <= tolerance2 * along * along && share >= kShareFloor)
+                 ? share
+                 : 0.0f;
   }
 }
 
@@ -124,22 +150,41 @@ ColourPick PickColour(const PixelView& view, CurvePoint click, double reach) {
                    std::min(cx + around + 1, view.width),
                    std::min(cy + around + 1, view.height));
 
+  // What lies nearest to the click, and of that the pixel most unlike the
+  // background next to it: the core of an anti-aliased line, not its
+  // fringe, and not another curve that passes close by.
   const int r = int(std::ceil(reach));
-  int farthest = -1;
+  const int distinct = kDistinct * kDistinct;
+  double nearest = reach * reach;
+  int nx = -1, ny = -1;
   for (int y = std::max(cy - r, 0); y <= std::min(cy + r, view.height - 1);
        ++y) {
     for (int x = std::max(cx - r, 0); x <= std::min(cx + r, view.width - 1);
          ++x) {
       const double dx = x + 0.5 - click.x, dy = y + 0.5 - click.y;
-      if (dx * dx + dy * dy > reach * reach) continue;
-      const int d = Distance2(view.Row(y)[x], pick.background);
-      if (d > farthest) {
-        farthest = d;
-        pick.colour = view.Row(y)[x] | 0xff000000u;
+      if (dx * dx + dy * dy <= nearest &&
+          Distance2(view.Row(y)[x], pick.background) >= distinct) {
+        nearest = dx * dx + dy * dy;
+        nx = x;
+        ny = y;
       }
     }
   }
-  if (farthest >= kDistinct * kDistinct) return pick;
+  if (nx >= 0) {
+    int farthest = -1;
+    for (int y = std::max(ny - 1, 0); y <= std::min(ny + 1, view.height - 1);
+         ++y) {
+      for (int x = std::max(nx - 1, 0); x <= std::min(nx + 1, view.width - 1);
+           ++x) {
+        const int d = Distance2(view.Row(y)[x], pick.background);
+        if (d > farthest) {
+          farthest = d;
+          pick.colour = view.Row(y)[x] | 0xff000000u;
+        }
+      }
+    }
+    return pick;
+  }
 
   pick.status = ExtractStatus::kOneColour;
   for (int y = 0; y < view.height && pick.status == ExtractStatus::kOneColour;

@@ -23,10 +23,10 @@ inline constexpr float kMatchShare = 0.3f;
 
 // Shares of the picked colour in pixels, each pixel taken as a blend of
 // that colour and the background: anti-aliased edges and JPEG blur get the
-// part they cover, so centres come out finer than a pixel. A pixel further
-// than the tolerance from every such blend (another curve's colour, grey
-// grid, black text) has none, and so has a share below a tenth, which is
-// noise.
+// part they cover, so centres come out finer than a pixel. A pixel whose
+// colour, without its share of background, lies further than the tolerance
+// from the picked one (another curve's colour, a grey grid, black text) has
+// none, and so has a share below a tenth, which is noise.
 class ColourMatch {
  public:
   explicit ColourMatch(const ColourRule& rule);
@@ -39,15 +39,15 @@ class ColourMatch {
  private:
   float background_[3];
   float towards_[3];  // colour - background
+  float hue_[3];      // a pixel's share is its dot product with this
   float inverseLength2_;
-  float length2_;
   float tolerance2_;
   bool usable_;
 };
 
 // What a click picks: the most common colour around it is the background,
-// and the pixel within `reach` that differs most from it is the colour (the
-// core of an anti-aliased line, not its fringe).
+// and the colour is that of the nearest pixel within `reach` that differs
+// from it clearly, or of the neighbour that differs more.
 struct ColourPick {
   ExtractStatus status = ExtractStatus::kDone;
   std::uint32_t colour = 0;

@@ -37,9 +37,9 @@ struct SettingRange {
   double fallback;
 };
 
-// RGB distance a pixel may lie from every blend of the picked colour with
-// the background: JPEG noise and a faint colour cast stay in, another
-// curve's colour stays out.
+// RGB distance a pixel's colour, without its share of background, may lie
+// from the picked colour: JPEG noise and a faint colour cast stay in,
+// another curve's colour stays out.
 inline constexpr SettingRange kToleranceRange{0, 255, 60};
 // Distance between the points added, in picture pixels.
 inline constexpr SettingRange kPixelStepRange{0.5, 10000, 10};
