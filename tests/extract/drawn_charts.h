@@ -136,6 +136,28 @@ inline void DrawMarker(QImage& image, Shape shape, bool filled, double size,
   }
 }
 
+// Where the ink of that marker centres, drawn alone: Qt draws the slanted
+// sides of an open triangle a little lighter than its base, so its ink lies
+// up to a fiftieth of its size below its corners' centroid.
+inline QPointF InkCentre(Shape shape, bool filled, double size,
+                         QPointF centre) {
+  const int side = int(size) + 8;
+  const QPointF offset(std::floor(centre.x()) - side / 2,
+                       std::floor(centre.y()) - side / 2);
+  QImage alone = Blank(side, side);
+  DrawMarker(alone, shape, filled, size, centre - offset, Qt::black);
+  double sum = 0, mx = 0, my = 0;
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const double ink = 1 - qGray(alone.pixel(x, y)) / 255.0;
+      sum += ink;
+      mx += ink * (x + 0.5);
+      my += ink * (y + 0.5);
+    }
+  }
+  return offset + QPointF(mx / sum, my / sum);
+}
+
 // A light grey grid every `spacing` pixels.
 inline void DrawGrid(QImage& image, int spacing) {
   QPainter painter(&image);
