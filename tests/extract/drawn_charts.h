@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "extract/pixels.h"
@@ -54,7 +55,7 @@ inline void Draw(QImage& image, const Curve& curve, const Stroke& stroke) {
 }
 
 inline double DistanceTo(const Curve& curve, mnx::CurvePoint p) {
-  double best = INFINITY;
+  double best = std::numeric_limits<double>::infinity();
   for (std::size_t i = 0; i + 1 < curve.size(); ++i) {
     const QPointF a = curve[i], d = curve[i + 1] - a;
     const double t =

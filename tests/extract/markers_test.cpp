@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "drawn_charts.h"
 #include "extract/colour_match.h"
@@ -33,7 +34,7 @@ void ExpectFoundOnce(const std::vector<CurvePoint>& found,
   EXPECT_EQ(found.size(), drawn.size());
   for (const QPointF d : drawn) {
     int near = 0;
-    double nearest = INFINITY;
+    double nearest = std::numeric_limits<double>::infinity();
     for (const CurvePoint f : found) {
       const double distance = std::hypot(f.x - d.x(), f.y - d.y());
       nearest = std::min(nearest, distance);
