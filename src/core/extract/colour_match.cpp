@@ -67,16 +67,17 @@ float ColourMatch::Share(std::uint32_t pixel) const {
 
 void ColourMatch::Shares(const std::uint32_t* pixels, int count,
                          float* out) const {
-  // Branch-free, so the compiler can do several pixels at once: the overlay
-  // follows a slider over a screenful of them.
+  // Selects, no branches, so the compiler does several pixels at once: the
+  // overlay follows a slider over a screenful of them.
   const float b0 = background_[0], b1 = background_[1], b2 = background_[2];
   const float v0 = towards_[0], v1 = towards_[1], v2 = towards_[2];
   const float h0 = hue_[0], h1 = hue_[1], h2 = hue_[2];
   const float inverse = inverseLength2_;
   const float tolerance2 = tolerance2_;
   for (int i = 0; i < count; ++i) {
-    const std::uint32_t p = pixels[i];
-    const float u0 = float((p >> 16) & 0xff) - b0;
+    // Through a signed integer, which converts to float a few at a time.
+    const std::int32_t p = std::int32_t(pixels[i] & 0xffffff);
+    const float u0 = float(p >> 16) - b0;
     const float u1 = float((p >> 8) & 0xff) - b1;
     const float u2 = float(p & 0xff) - b2;
     const float dot = u0 * v0 + u1 * v1 + u2 * v2;
@@ -93,9 +94,8 @@ void ColourMatch::Shares(const std::uint32_t* pixels, int count,
     // out must lie within the tolerance of the colour: a light grey is a
     // little of any dark colour, but what it would be without the white is
     // grey.
-    out[i] = (beside <= tolerance2 * along * along && share >= kShareFloor)
-                 ? share
-                 : 0.0f;
+    const float within = beside <= tolerance2 * along * along ? share : 0.0f;
+    out[i] = share >= kShareFloor ? within : 0.0f;
   }
 }
 
@@ -203,16 +203,18 @@ std::size_t MarkMatches(const PixelView& view, const ColourRule& rule,
                         std::uint8_t* mask, std::ptrdiff_t maskStride) {
   if (view.Empty() || !mask) return 0;
   const ColourMatch match(rule);
-  std::vector<float> shares(view.width);
+  const int width = view.width;  // the mask's bytes could alias it
+  std::vector<float> shares(width);
   std::size_t count = 0;
   for (int y = 0; y < view.height; ++y) {
-    match.Shares(view.Row(y), view.width, shares.data());
+    match.Shares(view.Row(y), width, shares.data());
     std::uint8_t* out = mask + y * maskStride;
-    for (int x = 0; x < view.width; ++x) {
-      const bool of = shares[x] >= kMatchShare;
-      out[x] = of ? 255 : 0;
-      count += of;
+    int of = 0;
+    for (int x = 0; x < width; ++x) {
+      out[x] = shares[x] >= kMatchShare ? 255 : 0;
+      of += out[x] & 1;
     }
+    count += std::size_t(of);
   }
   return count;
 }
