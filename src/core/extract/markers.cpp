@@ -76,8 +76,13 @@ MarkerResult FindMarkers(PixelSource& source, const ColourRule& rule,
     const double half =
         std::sqrt(std::max(0.0, blob.Variance(axis) - one.Variance(axis)));
     const CurvePoint c = blob.Centre();
-    result.centres.push_back({c.x - half * axis.x, c.y - half * axis.y});
-    result.centres.push_back({c.x + half * axis.x, c.y + half * axis.y});
+    // Each within the blob's pixels, whatever shape it has.
+    const auto inBlob = [&blob](double x, double y) {
+      return CurvePoint{std::clamp(x, blob.left + 0.5, blob.right + 0.5),
+                        std::clamp(y, blob.top + 0.5, blob.bottom + 0.5)};
+    };
+    result.centres.push_back(inBlob(c.x - half * axis.x, c.y - half * axis.y));
+    result.centres.push_back(inBlob(c.x + half * axis.x, c.y + half * axis.y));
     ++result.splitPairs;
   }
   std::sort(result.centres.begin(), result.centres.end(),

@@ -187,8 +187,12 @@ ExtractStatus Tracer::FindStart(CurvePoint click, Start& start) const {
       FindOnCut(shares_, {column, column ? sx : sy}, (column ? sy : sx) + 0.5,
                 start.width / slant, 1.5 * start.width / slant + 3);
   start.step.point = {sx + 0.5, sy + 0.5};
-  if (finding.kind == CutFinding::Kind::kFound) {
-    (column ? start.step.point.y : start.step.point.x) = finding.centre;
+  CurvePoint centred = start.step.point;
+  (column ? centred.y : centred.x) = finding.centre;
+  // A curve whose centre lies just beyond the area's edge starts from the
+  // pixel inside it.
+  if (finding.kind == CutFinding::Kind::kFound && Inside(area_, centred)) {
+    start.step.point = centred;
     start.step.fill = finding.coverage * slant;
   }
   return ExtractStatus::kDone;
@@ -311,7 +315,13 @@ TraceResult Tracer::Run(CurvePoint click) {
   steps.push_back(start.step);
   steps.back().gapBefore = behind > 0 && back.steps[0].gapBefore;
   steps.insert(steps.end(), ahead.steps.begin(), ahead.steps.end());
-  result.path = CentreLine(steps, shares_, ahead.end == TraceEnd::kClosedLoop);
+  result.path =
+      CentreLine(steps, shares_, area_, ahead.end == TraceEnd::kClosedLoop);
+  // A single dot whose centre lies beyond the area's edge.
+  if (result.path.empty()) {
+    result.status = ExtractStatus::kNothingNearClick;
+    return result;
+  }
   result.firstEnd = ahead.end == TraceEnd::kClosedLoop ? ahead.end : back.end;
   result.lastEnd = ahead.end;
 

@@ -122,7 +122,8 @@ CurvePoint CutCentroid(std::span<const TraceStep> cuts) {
 }  // namespace
 
 std::vector<CurvePoint> CentreLine(const std::vector<TraceStep>& steps,
-                                   const ShareField& shares, bool closed) {
+                                   const ShareField& shares, const Area& area,
+                                   bool closed) {
   // Edge steps come only first and last.
   std::size_t begin = 0, end = steps.size();
   const TraceStep* enters = nullptr;
@@ -179,10 +180,15 @@ std::vector<CurvePoint> CentreLine(const std::vector<TraceStep>& steps,
     } else {
       const std::span<const TraceStep> cuts(steps.data() + first,
                                             after - first);
-      path.push_back(DotCentre(shares, cuts[cuts.size() / 2].point,
-                               int(std::ceil(kDot * width)) + 2)
-                         .value_or(CutCentroid(cuts)));
-      gapBefore.push_back(steps[first].gapBefore);
+      const CurvePoint dot = DotCentre(shares, cuts[cuts.size() / 2].point,
+                                       int(std::ceil(kDot * width)) + 2)
+                                 .value_or(CutCentroid(cuts));
+      // A dot across the area's edge belongs to the side its centre is on.
+      if (dot.x >= area.left && dot.x <= area.right && dot.y >= area.top &&
+          dot.y <= area.bottom) {
+        path.push_back(dot);
+        gapBefore.push_back(true);
+      }
       lastKept = false;
     }
     first = after;
@@ -203,7 +209,12 @@ std::vector<CurvePoint> CentreLine(const std::vector<TraceStep>& steps,
       gapBefore.erase(gapBefore.begin() + at);
       if (at == 0 && !gapBefore.empty()) gapBefore[0] = false;
     } else {
-      path[at] = Extended(path[a], path[b], path[at], side);
+      // Taken on along a curve that meets the edge at a glance it could
+      // reach the edge's line far off or beyond the area's corner.
+      const CurvePoint on = Extended(path[a], path[b], path[at], side);
+      if (std::hypot(on.x - path[at].x, on.y - path[at].y) <= width + 2) {
+        path[at] = on;
+      }
     }
   };
   if (leaves && !lastKept && path.size() >= 3) {
@@ -212,6 +223,11 @@ std::vector<CurvePoint> CentreLine(const std::vector<TraceStep>& steps,
   }
   if (enters && !firstKept && path.size() >= 3) takeOn(0, 2, 1, enters->edge);
   Smooth(path, gapBefore);
+  // Smoothing may carry a point by the edge a hair beyond it.
+  for (CurvePoint& p : path) {
+    p = {std::clamp(p.x, area.left, area.right),
+         std::clamp(p.y, area.top, area.bottom)};
+  }
   if (closed && !path.empty()) path.push_back(path.front());
   return path;
 }

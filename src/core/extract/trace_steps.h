@@ -30,8 +30,10 @@ struct TraceStep {
 // the points kept. Then each stretch is
 // smoothed by a quadratic fit over nine points, so the staircase of a line
 // drawn without anti-aliasing evens out while a bend keeps its shape. The
-// centre line of a closed curve ends where it begins.
+// centre line of a closed curve ends where it begins. `area` has its sides
+// in order.
 std::vector<CurvePoint> CentreLine(const std::vector<TraceStep>& steps,
-                                   const ShareField& shares, bool closed);
+                                   const ShareField& shares, const Area& area,
+                                   bool closed);
 
 }  // namespace mnx
