@@ -120,19 +120,25 @@ BENCHMARK(OverlayScreen)->Unit(benchmark::kMillisecond);
 // so no more than a band of it exists at a time.
 class ChartBands final : public mnx::PixelSource {
  public:
+  ChartBands() {
+    for (int x = 0; x < Width(); ++x) {
+      centres_.push_back(4500 + 3500 * std::sin(x / 1500.0));
+    }
+  }
   int Width() const override { return 12000; }
   int Height() const override { return 9000; }
   mnx::PixelView Read(const mnx::PixelBox& box) override {
     band_.assign(std::size_t(box.width) * box.height, 0xffffffff);
     for (int y = 0; y < box.height; ++y) {
+      const int top = box.top + y;
       std::uint32_t* row = band_.data() + std::size_t(y) * box.width;
-      if ((box.top + y) % 300 == 0) std::fill_n(row, box.width, 0xffd2d2d2);
+      if (top % 300 == 0) std::fill_n(row, box.width, 0xffd2d2d2);
       for (int x = 0; x < box.width; ++x) {
         if ((box.left + x) % 300 == 0) row[x] = 0xffd2d2d2;
         // A curve 3 px wide, blended with the white by what it covers.
-        const double centre = 4500 + 3500 * std::sin((box.left + x) / 1500.0);
-        const double cover = std::min(box.top + y + 1.0, centre + 1.5) -
-                             std::max(double(box.top + y), centre - 1.5);
+        const double centre = centres_[box.left + x];
+        const double cover = std::min(top + 1.0, centre + 1.5) -
+                             std::max(double(top), centre - 1.5);
         if (cover > 0) {
           const auto fade =
               std::uint32_t(std::lround(255 * (1 - std::min(cover, 1.0))));
@@ -144,6 +150,7 @@ class ChartBands final : public mnx::PixelSource {
   }
 
  private:
+  std::vector<double> centres_;
   std::vector<std::uint32_t> band_;
 };
 
