@@ -49,6 +49,7 @@ struct LineCase {
   const char* name;
   double width;
   bool antialias;
+  bool jpeg = false;  // with noise, through a JPEG encoder at quality 75
 };
 
 class LineAccuracy : public testing::TestWithParam<LineCase> {};
@@ -58,6 +59,7 @@ TEST_P(LineAccuracy, FollowsTheCentreLineFromEdgeToEdge) {
   QImage image = drawn::Blank(360, 240);
   const Curve curve = drawn::Sampled(Wave, 0, 360);
   drawn::Draw(image, curve, stroke);
+  if (GetParam().jpeg) image = drawn::NoisyJpeg(image, 75, 12);
   // Without anti-aliasing each column of a stroke takes the pixels whose
   // centres lie nearest, so its line is the truth as it is with.
   const Curve& truth = curve;
@@ -73,24 +75,27 @@ TEST_P(LineAccuracy, FollowsTheCentreLineFromEdgeToEdge) {
 
   const drawn::Accuracy dense = drawn::AccuracyOf(traced.trace.path, truth);
   const drawn::Accuracy listed = drawn::AccuracyOf(traced.points, truth);
+  if (GetParam().jpeg) {
+    EXPECT_LE(dense.rms, 0.6);
+    EXPECT_LE(listed.rms, 0.6);
+    return;
+  }
   EXPECT_LE(dense.rms, 0.3);
   EXPECT_LE(dense.worst, 0.75);
   EXPECT_LE(listed.rms, 0.3);
   EXPECT_LE(listed.worst, 0.75);
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, LineAccuracy,
-                         testing::Values(LineCase{"w1_smooth", 1, true},
-                                         LineCase{"w2_smooth", 2, true},
-                                         LineCase{"w3_smooth", 3, true},
-                                         LineCase{"w4_smooth", 4, true},
-                                         LineCase{"w1_aliased", 1, false},
-                                         LineCase{"w2_aliased", 2, false},
-                                         LineCase{"w3_aliased", 3, false},
-                                         LineCase{"w4_aliased", 4, false}),
-                         [](const auto& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Widths, LineAccuracy,
+    testing::Values(
+        LineCase{"w1_smooth", 1, true}, LineCase{"w2_smooth", 2, true},
+        LineCase{"w3_smooth", 3, true}, LineCase{"w4_smooth", 4, true},
+        LineCase{"w1_aliased", 1, false}, LineCase{"w2_aliased", 2, false},
+        LineCase{"w3_aliased", 3, false}, LineCase{"w4_aliased", 4, false},
+        LineCase{"w1_smooth_jpeg", 1, true, true},
+        LineCase{"w3_aliased_jpeg", 3, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Three curves that cross each other, over a grey grid, with axes, ticks
 // and labels that touch them.
