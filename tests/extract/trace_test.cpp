@@ -253,6 +253,32 @@ TEST(Trace, GoesOnceAroundAClosedCurve) {
   EXPECT_LE(drawn::AccuracyOf(trace.path, ring).worst, 0.75);
 }
 
+TEST(Trace, GoesOnceRoundTheLoopACurveEndsIn) {
+  // Along to the bottom of a circle and round it back to there.
+  Curve six;
+  for (double x = 40; x < 200; ++x) six.emplace_back(x, 150);
+  for (double t = 0; t <= 2 * std::numbers::pi; t += 0.01) {
+    six.emplace_back(200 + 50 * std::sin(t), 100 + 50 * std::cos(t));
+  }
+  QImage image = drawn::Blank(300, 220);
+  drawn::Draw(image, six, {Qt::blue, 2});
+  const ViewShares shares(drawn::ViewOf(image), {0xff0000ff, 0xffffffff});
+  const TraceResult trace =
+      TraceCurve(shares, {100, 150}, {XRange(0, 300, 220)});
+  ASSERT_EQ(trace.status, ExtractStatus::kDone);
+  EXPECT_EQ(trace.firstEnd, TraceEnd::kCurveEnds);
+  EXPECT_EQ(trace.lastEnd, TraceEnd::kClosedLoop);
+  double length = 0;
+  for (std::size_t i = 1; i < trace.path.size(); ++i) {
+    length += std::hypot(trace.path[i].x - trace.path[i - 1].x,
+                         trace.path[i].y - trace.path[i - 1].y);
+  }
+  // Once round: it stops where the circle runs into the way in, a few
+  // pixels before they meet, where the two share their pixels.
+  EXPECT_NEAR(length, 160 + 2 * std::numbers::pi * 50, 25);
+  EXPECT_LE(drawn::AccuracyOf(trace.path, six).rms, 0.3);
+}
+
 // On a log x axis the step is in the axis' own units: the window converts
 // the centre line into exponents and takes points at the step's values.
 TEST(Trace, DataStepOnALogAxisLandsOnTheStepsValues) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 #include "extract/colour_match.h"
 #include "extract/curve_cut.h"
@@ -22,6 +24,11 @@ constexpr double kMostly = 0.6;
 constexpr double kWidest = 50;
 // Steps closer than this have no gap between them.
 constexpr double kNoGap = 2.5;
+// The trace remembers where it went in cells of this many pixels a side,
+// so a second pass along its own stretch finds it.
+constexpr int kCell = 2;
+// Steps after which a cell entered again is entered a second time.
+constexpr long kRevisit = 16;
 
 CurvePoint Minus(CurvePoint a, CurvePoint b) { return {a.x - b.x, a.y - b.y}; }
 double Dot(CurvePoint a, CurvePoint b) { return a.x * b.x + a.y * b.y; }
@@ -73,6 +80,7 @@ TraceStep OnEdge(const Area& area, CurvePoint inside, CurvePoint outside) {
 struct Walk {
   std::vector<TraceStep> steps;
   TraceEnd end = TraceEnd::kCurveEnds;
+  bool aroundToStart = false;  // a closed curve, back at the start
 };
 
 class Tracer {
@@ -85,7 +93,10 @@ class Tracer {
         gapLimit_(Within(kGapLimitRange, settings.gapLimit)),
         reach_(Within(kReachRange, settings.reach)),
         progress_(progress),
-        stepLimit_(8L * (box_.width + box_.height) + 64) {}
+        // A curve never enters a cell twice along its way, and so can be no
+        // longer than there are cells.
+        stepLimit_(long(box_.width) * box_.height / (kCell * kCell) +
+                   8L * (box_.width + box_.height) + 64) {}
 
   TraceResult Run(CurvePoint click);
 
@@ -101,6 +112,9 @@ class Tracer {
   bool WalkFrom(const Start& start, CurvePoint direction, bool mayClose,
                 Walk& walk);
   bool Of(int x, int y) const { return shares_.Share(x, y) >= kMatchShare; }
+  // Whether the trace goes along a stretch it went along before (either
+  // way); crossing one is no such thing.
+  bool Retraces(CurvePoint p, CurvePoint direction);
 
   const ShareField& shares_;
   Area area_;
@@ -110,7 +124,27 @@ class Tracer {
   const Progress& progress_;
   long stepLimit_;
   long steps_ = 0;
+  struct Visit {
+    long step;
+    CurvePoint direction;
+  };
+  std::unordered_map<std::int64_t, Visit> visited_;
 };
+
+bool Tracer::Retraces(CurvePoint p, CurvePoint direction) {
+  const std::int64_t cell =
+      std::int64_t(p.y / kCell) * (shares_.Width() / kCell + 1) +
+      std::int64_t(p.x / kCell);
+  const auto [visit, first] =
+      visited_.try_emplace(cell, Visit{steps_, direction});
+  if (first) return false;
+  if (steps_ - visit->second.step > kRevisit &&
+      std::abs(Dot(direction, visit->second.direction)) > 0.7) {
+    return true;
+  }
+  visit->second = {steps_, direction};
+  return false;
+}
 
 ExtractStatus Tracer::FindStart(CurvePoint click, Start& start) const {
   // The pixel of the colour nearest to the click.
@@ -276,9 +310,16 @@ bool Tracer::WalkFrom(const Start& start, CurvePoint direction, bool mayClose,
     const double trust = std::max(0.0, kLookBack - Length(chord));
     direction =
         Unit({chord.x + trust * direction.x, chord.y + trust * direction.y});
+    const double fromStart = Length(Minus(found, start.step.point));
     if (mayClose && travelled > std::max(20.0, 6 * width) &&
-        Length(Minus(found, start.step.point)) < std::max(1.5, 0.75 * width) &&
+        fromStart < std::max(1.5, 0.75 * width) &&
         Dot(direction, start.direction) > 0.5) {
+      walk.aroundToStart = true;
+      return stop(TraceEnd::kClosedLoop, nullptr);
+    }
+    // Near the start both ways pass the same cells.
+    if (fromStart > width + kCell + 1 && Retraces(found, direction)) {
+      walk.steps.pop_back();
       return stop(TraceEnd::kClosedLoop, nullptr);
     }
   }
@@ -297,7 +338,7 @@ TraceResult Tracer::Run(CurvePoint click) {
   Walk ahead, back;
   const bool whole =
       WalkFrom(start, start.direction, true, ahead) &&
-      (ahead.end == TraceEnd::kClosedLoop ||
+      (ahead.aroundToStart ||
        WalkFrom(start, {-start.direction.x, -start.direction.y}, false, back));
   if (!whole) {
     result.status = ExtractStatus::kCancelled;
@@ -315,18 +356,16 @@ TraceResult Tracer::Run(CurvePoint click) {
   steps.push_back(start.step);
   steps.back().gapBefore = behind > 0 && back.steps[0].gapBefore;
   steps.insert(steps.end(), ahead.steps.begin(), ahead.steps.end());
-  result.path =
-      CentreLine(steps, shares_, area_, ahead.end == TraceEnd::kClosedLoop);
+  result.path = CentreLine(steps, shares_, area_, ahead.aroundToStart);
   // A single dot whose centre lies beyond the area's edge.
   if (result.path.empty()) {
     result.status = ExtractStatus::kNothingNearClick;
     return result;
   }
-  result.firstEnd = ahead.end == TraceEnd::kClosedLoop ? ahead.end : back.end;
+  result.firstEnd = ahead.aroundToStart ? ahead.end : back.end;
   result.lastEnd = ahead.end;
 
-  if (result.lastEnd != TraceEnd::kClosedLoop &&
-      result.path.front().x > result.path.back().x) {
+  if (!ahead.aroundToStart && result.path.front().x > result.path.back().x) {
     std::reverse(result.path.begin(), result.path.end());
     std::swap(result.firstEnd, result.lastEnd);
   }

@@ -18,7 +18,8 @@ struct TraceSettings {
 enum class TraceEnd {
   kAreaEdge,    // the curve leaves the area (its last point lies on the edge)
   kCurveEnds,   // no more of the colour within the gap limit
-  kClosedLoop,  // back where it started
+  kClosedLoop,  // back on its own way: round a closed curve, or round a
+                // loop the curve ends in
   kLengthLimit  // longer than any curve through the area can be
 };
 
