@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/layout.h"
@@ -12,6 +13,7 @@
 #include "measure/calibration.h"
 #include "measure/point_list.h"
 #include "measure/point_undo.h"
+#include "view/straightening.h"
 
 namespace mnx {
 
@@ -56,6 +58,9 @@ struct Form1State {
   PointUndo pointUndo;  // the points Add appended, for undo and redo
   TiltCompensation tilt;
   PictureState picture;
+  // The axis lines the picture is straightened along; none while it is
+  // shown as it is.
+  std::optional<AxisLines> straightening;
   AppearanceSettings settings;
   Localisation sprache;  // the program-wide language
 };
