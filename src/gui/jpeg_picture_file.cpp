@@ -1,5 +1,6 @@
 #include "jpeg_picture_file.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -7,168 +8,21 @@
 #include <QImageReader>
 #include <QTransform>
 #include <algorithm>
-#include <csetjmp>
-#include <cstdio>
+#include <mutex>
+#include <thread>
 
 #include "documents/file_io.h"
+#include "jpeg_decoder.h"
+#include "jpeg_index.h"
 #include "picture_decoder.h"
-
-extern "C" {
-#include <jpeglib.h>
-}
 
 namespace mnx {
 
 namespace {
 
-// The library reports a fatal error by calling error_exit, which must not
-// return: it jumps back to the call that started the work. Only plain data
-// lives between that call and the jump.
-struct ErrorJump {
-  jpeg_error_mgr manager;
-  std::jmp_buf jump;
-};
-
-[[noreturn]] void JumpOnError(j_common_ptr info) {
-  std::longjmp(reinterpret_cast<ErrorJump*>(info->err)->jump, 1);
-}
-
-// Damaged data is decoded as well as it goes, without a word on stderr.
-void KeepQuiet(j_common_ptr, int) {}
-
-// Reads the file through its descriptor at an offset of its own, so that
-// several reads share one open file.
-constexpr std::size_t kInputChunk = 64 * 1024;
-
-struct FileInput {
-  jpeg_source_mgr manager;
-  int fd;
-  off_t offset;
-  JOCTET buffer[kInputChunk];
-};
-
-void InitInput(j_decompress_ptr) {}
-
-boolean FillInput(j_decompress_ptr info) {
-  auto* input = reinterpret_cast<FileInput*>(info->src);
-  const ssize_t got =
-      ::pread(input->fd, input->buffer, kInputChunk, input->offset);
-  if (got <= 0) {
-    // A file that ends early ends here: the decoder sees an end marker.
-    input->buffer[0] = 0xFF;
-    input->buffer[1] = JPEG_EOI;
-    input->manager.bytes_in_buffer = 2;
-  } else {
-    input->offset += got;
-    input->manager.bytes_in_buffer = std::size_t(got);
-  }
-  input->manager.next_input_byte = input->buffer;
-  return TRUE;
-}
-
-void SkipInput(j_decompress_ptr info, long count) {
-  auto* input = reinterpret_cast<FileInput*>(info->src);
-  if (count <= 0) return;
-  if (std::size_t(count) <= input->manager.bytes_in_buffer) {
-    input->manager.next_input_byte += count;
-    input->manager.bytes_in_buffer -= std::size_t(count);
-    return;
-  }
-  input->offset += count - off_t(input->manager.bytes_in_buffer);
-  input->manager.bytes_in_buffer = 0;
-}
-
-void TermInput(j_decompress_ptr) {}
-
-// A decompressor reading from fd, with its error handling; destroyed with
-// the object.
-class Decoder {
- public:
-  explicit Decoder(int fd) {
-    info_.err = jpeg_std_error(&error_.manager);
-    error_.manager.error_exit = JumpOnError;
-    error_.manager.emit_message = KeepQuiet;
-    jpeg_create_decompress(&info_);
-    input_.manager.init_source = InitInput;
-    input_.manager.fill_input_buffer = FillInput;
-    input_.manager.skip_input_data = SkipInput;
-    input_.manager.resync_to_restart = jpeg_resync_to_restart;
-    input_.manager.term_source = TermInput;
-    input_.manager.bytes_in_buffer = 0;
-    input_.manager.next_input_byte = nullptr;
-    input_.fd = fd;
-    input_.offset = 0;
-    info_.src = &input_.manager;
-  }
-  ~Decoder() { jpeg_destroy_decompress(&info_); }
-  Decoder(const Decoder&) = delete;
-  Decoder& operator=(const Decoder&) = delete;
-
-  jpeg_decompress_struct& info() { return info_; }
-  std::jmp_buf& jump() { return error_.jump; }
-
- private:
-  jpeg_decompress_struct info_{};
-  ErrorJump error_{};
-  FileInput input_{};
-};
-
-// What a file's header says; false when it is no JPEG we read this way.
-bool ReadHeader(Decoder& decoder) {
-  jpeg_decompress_struct& info = decoder.info();
-  if (setjmp(decoder.jump())) return false;
-  if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) return false;
-  const J_COLOR_SPACE space = info.jpeg_color_space;
-  return !jpeg_has_multiple_scans(&info) &&
-         (space == JCS_GRAYSCALE || space == JCS_RGB || space == JCS_YCbCr);
-}
-
-// Output rows are read this many at a time between looks at the flag.
-constexpr JDIMENSION kRowsBetweenLooks = 256;
-
-// Decodes the rows [top, bottom) and columns [left, right) of the picture
-// scaled by 1/denominator into out (RGB32 rows of stride bytes). The header
-// has been read. False on a fatal error or when cancel turned true.
-bool DecodeRegion(Decoder& decoder, int denominator, JDIMENSION left,
-                  JDIMENSION top, JDIMENSION right, JDIMENSION bottom,
-                  uchar* out, qsizetype stride, const CancelFlag& cancel) {
-  jpeg_decompress_struct& info = decoder.info();
-  if (setjmp(decoder.jump())) return false;
-  info.scale_num = 1;
-  info.scale_denom = unsigned(denominator);
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-  info.out_color_space = JCS_EXT_BGRA;
-#else
-  info.out_color_space = JCS_EXT_ARGB;
-#endif
-  jpeg_start_decompress(&info);
-  // The colours of a pixel come from its neighbours' as well (the colour
-  // planes are smaller and interpolated), so the columns decoded reach a
-  // block past the part on each side, where the picture goes on; the
-  // library widens them to whole blocks besides.
-  const JDIMENSION context = JDIMENSION(info.max_h_samp_factor * DCTSIZE);
-  JDIMENSION cropLeft = left > context ? left - context : 0;
-  JDIMENSION cropWidth =
-      std::min(right + context, info.output_width) - cropLeft;
-  jpeg_crop_scanline(&info, &cropLeft, &cropWidth);
-  JSAMPARRAY row = (*info.mem->alloc_sarray)(
-      reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, cropWidth * 4, 1);
-  while (info.output_scanline < top) {
-    if (cancel) return false;
-    jpeg_skip_scanlines(
-        &info, std::min(kRowsBetweenLooks, top - info.output_scanline));
-  }
-  const std::size_t bytes = std::size_t(right - left) * 4;
-  const std::size_t from = std::size_t(left - cropLeft) * 4;
-  while (info.output_scanline < bottom) {
-    if (info.output_scanline % kRowsBetweenLooks == 0 && cancel) return false;
-    uchar* line = out + qsizetype(info.output_scanline - top) * stride;
-    if (jpeg_read_scanlines(&info, row, 1) != 1) return false;
-    std::copy_n(row[0] + from, bytes, line);
-  }
-  jpeg_abort_decompress(&info);
-  return true;
-}
+// Below this the data above any part is read in a few tens of milliseconds;
+// an index would not pay for itself.
+constexpr off_t kIndexedBytes = off_t(2) << 20;
 
 // The map from the file's stored pixels to the picture as shown, for the
 // orientation the file asks for (mirrored first, then turned clockwise).
@@ -193,7 +47,20 @@ class JpegFile : public PictureSource {
         stored_(stored),
         orientation_(orientation),
         upright_(Upright(orientation, stored)) {}
-  ~JpegFile() override { ::close(fd_); }
+  ~JpegFile() override {
+    indexer_.request_stop();
+    if (indexer_.joinable()) indexer_.join();
+    ::close(fd_);
+  }
+
+  void IndexNow() { index_ = JpegIndex::Build(fd_, {}); }
+  void IndexInTheBackground() {
+    indexer_ = std::jthread([this](std::stop_token stop) {
+      std::shared_ptr<const JpegIndex> index = JpegIndex::Build(fd_, stop);
+      const std::lock_guard<std::mutex> lock(mutex_);
+      index_ = std::move(index);
+    });
+  }
 
   QSize Size() const override {
     return upright_.mapRect(QRect(QPoint(0, 0), stored_)).size();
@@ -211,13 +78,18 @@ class JpegFile : public PictureSource {
     const QSize partSize = sideways ? size.transposed() : size;
 
     // The coarsest of the decoder's own scales that keeps the detail asked
-    // for.
+    // for: exactly the size asked for a part that starts on a scaled pixel
+    // (a tile; at the picture's edge the last scaled pixel covers less), or
+    // no more than the part's pixels per pixel asked.
+    const auto keepsDetail = [&](int d) {
+      const bool exact = part.left() % d == 0 && part.top() % d == 0 &&
+                         (part.width() + d - 1) / d == partSize.width() &&
+                         (part.height() + d - 1) / d == partSize.height();
+      return exact || (d * partSize.width() <= part.width() &&
+                       d * partSize.height() <= part.height());
+    };
     int denominator = 8;
-    while (denominator > 1 &&
-           (part.width() / denominator < partSize.width() ||
-            part.height() / denominator < partSize.height())) {
-      denominator /= 2;
-    }
+    while (denominator > 1 && !keepsDetail(denominator)) denominator /= 2;
     const JDIMENSION left = JDIMENSION(part.left() / denominator);
     const JDIMENSION top = JDIMENSION(part.top() / denominator);
     const JDIMENSION right =
@@ -225,12 +97,25 @@ class JpegFile : public PictureSource {
     const JDIMENSION bottom =
         JDIMENSION((part.bottom() + denominator) / denominator);
 
-    Decoder decoder(fd_);
-    if (!ReadHeader(decoder)) return {};
+    // Far down the picture the decoding starts at the row of blocks above
+    // the part (its colours reach into the part), through the index, rather
+    // than at the picture's top.
+    std::unique_ptr<JpegIndex::Stream> stream;
+    JDIMENSION shift = 0;
+    if (const std::shared_ptr<const JpegIndex> index = Index()) {
+      const int first = int(top) * denominator / index->RowHeight() - 1;
+      stream = index->From(fd_, first);
+      if (stream) {
+        shift = JDIMENSION((first - 1) * index->RowHeight() / denominator);
+      }
+    }
+    JpegDecoder decoder(fd_, std::move(stream));
+    if (!decoder.ReadHeader()) return {};
     QImage pixels(int(right - left), int(bottom - top), QImage::Format_RGB32);
     if (pixels.isNull()) return {};
-    if (!DecodeRegion(decoder, denominator, left, top, right, bottom,
-                      pixels.bits(), pixels.bytesPerLine(), cancel)) {
+    if (!decoder.DecodeRegion(denominator, left, top - shift, right,
+                              bottom - shift, pixels.bits(),
+                              pixels.bytesPerLine(), cancel)) {
       return {};
     }
     if (pixels.size() != partSize) {
@@ -246,21 +131,30 @@ class JpegFile : public PictureSource {
   }
 
  private:
+  std::shared_ptr<const JpegIndex> Index() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return index_;
+  }
+
   int fd_;
   QSize stored_;
   QImageIOHandler::Transformations orientation_;
   QTransform upright_;
+  mutable std::mutex mutex_;
+  std::shared_ptr<const JpegIndex> index_;
+  std::jthread indexer_;
 };
 
 }  // namespace
 
-std::shared_ptr<const PictureSource> JpegPictureFile(const std::string& path) {
+std::shared_ptr<const PictureSource> JpegPictureFile(const std::string& path,
+                                                     Indexing indexing) {
   const int fd = OpenRegularFileForReading(path);
   if (fd < 0) return nullptr;
   QSize stored;
   {
-    Decoder decoder(fd);
-    if (!ReadHeader(decoder)) {
+    JpegDecoder decoder(fd);
+    if (!decoder.ReadHeader()) {
       ::close(fd);
       return nullptr;
     }
@@ -278,7 +172,14 @@ std::shared_ptr<const PictureSource> JpegPictureFile(const std::string& path) {
     QImageReader reader(&file, "jpeg");
     orientation = reader.transformation();
   }
-  return std::make_shared<JpegFile>(fd, stored, orientation);
+  auto source = std::make_shared<JpegFile>(fd, stored, orientation);
+  struct stat status {};
+  if (indexing == Indexing::Now) {
+    source->IndexNow();
+  } else if (::fstat(fd, &status) == 0 && status.st_size >= kIndexedBytes) {
+    source->IndexInTheBackground();
+  }
+  return source;
 }
 
 }  // namespace mnx

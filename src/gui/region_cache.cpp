@@ -99,9 +99,9 @@ void RegionCache::Paint(QPainter& painter, const QTransform& pictureToArea,
   currentLevel_ = level;
   currentTiles_ = needed;
   complete_ = MissingIn(level, needed).isEmpty();
-  // A ring of tiles around the view comes along, so a pan step finds its
-  // pixels there.
-  Ask(level, needed.adjusted(-1, -1, 1, 1), needed);
+  // What the view shows comes first; once it is there, a ring of tiles
+  // around it, so that a pan step finds its pixels read.
+  Ask(level, complete_ ? needed.adjusted(-1, -1, 1, 1) : needed, needed);
 
   const QImage& pixels = Compose(level, needed);
   const double step = double(1 << level);

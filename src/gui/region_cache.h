@@ -26,9 +26,9 @@ int DetailLevel(double scale);
 // kept within a memory budget. The picture is cut into tiles of kTileSize
 // pixels at each level of detail. A view paints through Paint: what is held
 // at its level is drawn, coarser pixels stand in for what is not, and what
-// is missing (with a ring of tiles around it, for the next pan step) is read
-// in one piece on a thread of its own: reading a JPEG costs mostly the rows
-// above a part, so one read beats a read per tile. A view that moves on
+// is missing is read in one piece on a thread of its own (reading a JPEG
+// costs mostly whole rows, so one read beats a read per tile); once the
+// view is whole, a ring of tiles around it follows, for the next pan step. A view that moves on
 // cancels a read it no longer needs. Tiles of the coarse levels (a few
 // megapixels) stay; the others go least recently used first when the
 // budget is full, never those of the current view.
