@@ -103,20 +103,26 @@ void RegionCache::Paint(QPainter& painter, const QTransform& pictureToArea,
   // around it, so that a pan step finds its pixels read.
   Ask(level, complete_ ? needed.adjusted(-1, -1, 1, 1) : needed, needed);
 
-  const QImage& pixels = Compose(level, needed);
   const double step = double(1 << level);
   const QTransform placed =
       QTransform::fromTranslate(needed.x() * kTile, needed.y() * kTile) *
       QTransform::fromScale(step, step) * pictureToArea;
-  // A pixel of the level covers at most one device pixel unless this is
-  // the finest level; so smoothing is for reductions and for turned or
-  // sheared pictures, and a zoom shows each picture pixel as a square.
-  const bool smooth = scale < 1 || toDevice.type() > QTransform::TxScale;
   painter.save();
   painter.setClipRect(area, Qt::IntersectClip);
   painter.setTransform(placed, true);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
-  painter.drawImage(QPointF(0, 0), pixels);
+  // A pixel of the level covers at most one device pixel unless this is
+  // the finest level; so smoothing is for reductions and for turned or
+  // sheared pictures, and a zoom shows each picture pixel as a square.
+  if (scale < 1 || toDevice.type() > QTransform::TxScale) {
+    // Smoothing across a tile's edge needs its neighbour: one image.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QPointF(0, 0), Compose(level, needed));
+  } else {
+    // Upright and not reduced, tiles meet without a seam, so they are
+    // drawn one by one and the view needs no copy.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    DrawTiles(painter, level, needed);
+  }
   painter.restore();
 }
 
@@ -218,19 +224,9 @@ void RegionCache::Evict() {
   }
 }
 
-const QImage& RegionCache::Compose(int level, const QRect& tiles) {
-  if (composed_.level == level && composed_.tiles == tiles &&
-      composed_.generation == generation_) {
-    return composed_.pixels;
-  }
-  const QRect levelPart =
-      Scaled(tiles, kTile).intersected(QRect(QPoint(0, 0), LevelSize(level)));
-  QImage pixels(levelPart.size(), QImage::Format_ARGB32_Premultiplied);
-  pixels.fill(Qt::transparent);
-  QPainter painter(&pixels);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+void RegionCache::DrawTiles(QPainter& painter, int level, const QRect& tiles) {
   ForEachTile(tiles, [&](int column, int row) {
-    const QPoint at = QPoint(column, row) * kTile - levelPart.topLeft();
+    const QPoint at = (QPoint(column, row) - tiles.topLeft()) * kTile;
     if (const auto found = tiles_.find({level, column, row});
         found != tiles_.end()) {
       found->second.used = ++clock_;
@@ -251,6 +247,20 @@ const QImage& RegionCache::Compose(int level, const QRect& tiles) {
       return;
     }
   });
+}
+
+const QImage& RegionCache::Compose(int level, const QRect& tiles) {
+  if (composed_.level == level && composed_.tiles == tiles &&
+      composed_.generation == generation_) {
+    return composed_.pixels;
+  }
+  const QRect levelPart =
+      Scaled(tiles, kTile).intersected(QRect(QPoint(0, 0), LevelSize(level)));
+  QImage pixels(levelPart.size(), QImage::Format_ARGB32_Premultiplied);
+  pixels.fill(Qt::transparent);
+  QPainter painter(&pixels);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  DrawTiles(painter, level, tiles);
   painter.end();
   composed_ = {level, tiles, generation_, std::move(pixels)};
   return composed_.pixels;

@@ -28,14 +28,17 @@ int DetailLevel(double scale);
 // at its level is drawn, coarser pixels stand in for what is not, and what
 // is missing is read in one piece on a thread of its own (reading a JPEG
 // costs mostly whole rows, so one read beats a read per tile); once the
-// view is whole, a ring of tiles around it follows, for the next pan step. A view that moves on
-// cancels a read it no longer needs. Tiles of the coarse levels (a few
-// megapixels) stay; the others go least recently used first when the
-// budget is full, never those of the current view.
+// view is whole, a ring of tiles around it follows, for the next pan step. A
+// view that moves on cancels a read it no longer needs. Tiles of the coarse
+// levels (a few megapixels) stay; the others go least recently used first when
+// the budget is full, never those of the current view.
 class RegionCache : public QObject {
   Q_OBJECT
  public:
   static constexpr int kTileSize = 256;
+  // Several screens' worth of pixels at full detail, and a few percent of
+  // what a large photograph holds; the tiles on screen stay beyond it.
+  static constexpr qint64 kDefaultBudget = qint64(32) << 20;
 
   RegionCache(std::shared_ptr<const PictureSource> source, qint64 budgetBytes,
               QObject* parent = nullptr);
@@ -87,6 +90,11 @@ class RegionCache : public QObject {
   void Start(Read read);
   void Arrived(const Read& read, QImage pixels);
   void Evict();
+  // Draws the tiles, or coarser ones in their stead, the first tile's
+  // corner at the painter's origin, a level pixel a unit.
+  void DrawTiles(QPainter& painter, int level, const QRect& tiles);
+  // The tiles drawn into one image, kept until the view or the tiles
+  // change.
   const QImage& Compose(int level, const QRect& tiles);
 
   std::shared_ptr<const PictureSource> source_;
