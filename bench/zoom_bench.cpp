@@ -176,14 +176,13 @@ BENCHMARK(ZoomStepTo100)
     ->ArgNames({"place", "indexed"})
     ->ArgsProduct({{0, 1, 2, 3}, {1, 0}})
     ->UseManualTime()
-    ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
 // Indexing the photograph's rows, which runs once in the background.
 void IndexRows(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(IndexedPhotograph108().get());
 }
-BENCHMARK(IndexRows)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(IndexRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
