@@ -71,16 +71,14 @@ std::string_view RefusalText(StraighteningRefusal refusal) {
              "number.";
     case StraighteningRefusal::XPointsTooClose:
       return "The two points on the x axis are too close together to make a "
-             "line. Click two points far apart on the x axis.";
+             "line.";
     case StraighteningRefusal::YPointsTooClose:
       return "The two points on the y axis are too close together to make a "
-             "line. Click two points far apart on the y axis.";
+             "line.";
     case StraighteningRefusal::XLineTooSteep:
-      return "The x axis line runs more than 45 degrees from level. The "
-             "first two clicks go on the x axis, the next two on the y axis.";
+      return "The x axis line runs more than 45 degrees from level.";
     case StraighteningRefusal::YLineTooFlat:
-      return "The y axis line leans more than 45 degrees. The first two "
-             "clicks go on the x axis, the next two on the y axis.";
+      return "The y axis line leans more than 45 degrees.";
     case StraighteningRefusal::LinesNearlyParallel:
       return "The two axis lines are less than 10 degrees apart, so they "
              "make no axes.";

@@ -57,7 +57,8 @@ struct Straightening {
 std::variant<Straightening, StraighteningRefusal> Straighten(
     const AxisLines& lines, PixelSize picture);
 
-// What the user is told about a refusal, in a sentence.
+// What the user is told about a refusal, in a sentence: the reason, which
+// fits clicks and stored lines alike.
 std::string_view RefusalText(StraighteningRefusal refusal);
 
 }  // namespace mnx
