@@ -18,7 +18,6 @@
 #include "bench_memory.h"
 #include "jpeg_picture_file.h"
 #include "photographs.h"
-#include "picture_source.h"
 #include "qt_benchmark_main.h"
 #include "region_cache.h"
 
@@ -29,14 +28,10 @@ constexpr QSizeF kPicture(12000, 9000);
 constexpr qint64 kBudget = mnx::RegionCache::kDefaultBudget;
 constexpr double kFitted = 1280.0 / 12000;
 
-std::shared_ptr<const mnx::PictureSource> Photograph108() {
-  return mnx::PictureFile(PhotographFile(12000, 9000).toStdString());
-}
-
-// The same with its rows indexed, as a few seconds after it opened.
-std::shared_ptr<const mnx::PictureSource> IndexedPhotograph108() {
+std::shared_ptr<const mnx::PictureSource> Photograph108(
+    mnx::Indexing indexing = mnx::Indexing::Background) {
   return mnx::JpegPictureFile(PhotographFile(12000, 9000).toStdString(),
-                              mnx::Indexing::Now);
+                              indexing);
 }
 
 // A view at scale (screen pixels per picture pixel) with the picture point
@@ -149,11 +144,12 @@ void PanStepAt400(benchmark::State& state) {
 BENCHMARK(PanStepAt400)->Unit(benchmark::kMillisecond);
 
 // From the fitted view to 100 % at a place, until the pixels there are the
-// picture's own; with the file's rows indexed (the index is built in the
-// background once the picture opens) and, for comparison, without.
+// picture's own.
 void ZoomStepTo100(benchmark::State& state) {
-  const auto source =
-      state.range(1) != 0 ? IndexedPhotograph108() : Photograph108();
+  // Indexed at once, as the picture is a few seconds after it opened; or,
+  // to compare, read from its top each time.
+  const auto source = Photograph108(state.range(1) != 0 ? mnx::Indexing::Now
+                                                        : mnx::Indexing::Never);
   QImage canvas(kArea, QImage::Format_ARGB32_Premultiplied);
   const QPointF place = kPlaces[std::size_t(state.range(0))];
   double cpu = 0;
@@ -180,7 +176,9 @@ BENCHMARK(ZoomStepTo100)
 
 // Indexing the photograph's rows, which runs once in the background.
 void IndexRows(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(IndexedPhotograph108().get());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Photograph108(mnx::Indexing::Now).get());
+  }
 }
 BENCHMARK(IndexRows)->Unit(benchmark::kMillisecond);
 

@@ -176,7 +176,8 @@ std::shared_ptr<const PictureSource> JpegPictureFile(const std::string& path,
   struct stat status {};
   if (indexing == Indexing::Now) {
     source->IndexNow();
-  } else if (::fstat(fd, &status) == 0 && status.st_size >= kIndexedBytes) {
+  } else if (indexing == Indexing::Background && ::fstat(fd, &status) == 0 &&
+             status.st_size >= kIndexedBytes) {
     source->IndexInTheBackground();
   }
   return source;

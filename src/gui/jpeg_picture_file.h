@@ -8,9 +8,10 @@
 namespace mnx {
 
 // When the rows of a JPEG are indexed (JpegIndex): in the background once
-// the file is open, when it is large enough to need it; or at once, before
-// the file is handed out, whatever its size.
-enum class Indexing { Background, Now };
+// the file is open, when it is large enough to need it; at once, before the
+// file is handed out, whatever its size; or never, every part read from the
+// picture's top (to compare against).
+enum class Indexing { Background, Now, Never };
 
 // A JPEG file read a part at a time with the JPEG library itself: only the
 // columns of the part are transformed, the rows above it are only
