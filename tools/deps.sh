@@ -8,7 +8,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev qt6-image-formats-plugins libgl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev clang-format)
+          libgtest-dev libgmock-dev libbenchmark-dev libjpeg-dev clang-format)
 for group in "$@"; do
   case "$group" in
     test) packages+=(qt6-qpa-plugins xvfb openbox xdotool xclip python3

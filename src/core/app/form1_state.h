@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/layout.h"
@@ -11,6 +12,7 @@
 #include "i18n/language_choice.h"
 #include "measure/calibration.h"
 #include "measure/point_list.h"
+#include "view/straightening.h"
 #include "view/view_transform.h"
 
 namespace mnx {
@@ -56,6 +58,9 @@ struct Form1State {
   TiltCompensation tilt;
   PictureState picture;
   ViewBasis view;  // the picture drawn and the screen, as the window reports
+  // The axis lines the picture is straightened along; none while it is
+  // shown as it is.
+  std::optional<AxisLines> straightening;
   AppearanceSettings settings;
   Localisation sprache;  // the program-wide language
 };

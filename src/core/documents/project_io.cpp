@@ -13,6 +13,7 @@
 #include "geometry.h"
 #include "i18n/language_choice.h"
 #include "measure/calibration.h"
+#include "view/straightening_lines.h"
 
 namespace mnx {
 
@@ -49,6 +50,8 @@ ProjectValues ValuesOf(const Form1State& s) {
   v.bildStrecken = s.settings.bildStrecken;
   v.txtErg = s.list.txtErg;
   v.txtAvg = s.list.txtAvg;
+  const ProjectExtras straightening = StraighteningLines(s.straightening);
+  v.extras.insert(v.extras.end(), straightening.begin(), straightening.end());
   return v;
 }
 
@@ -108,6 +111,22 @@ void ApplyBar(Rect& bar, const MeasureFields<std::optional>& m) {
   SetSizeField(bar.width, m.width);
   SetSizeField(bar.height, m.height);
   SetPositionField(bar.top, m.top);
+}
+
+// The straightening belongs to the picture the project names, which is
+// loaded by now: one the file keeps is checked against it, and one that
+// makes no lines is left out with a word to the user.
+void ApplyStraightening(Form1State& s, Platform& platform,
+                        const std::string& path, const ProjectExtras& extras) {
+  const StoredStraightening stored = ReadStraighteningLines(
+      extras, {s.picture.bildBreitePixel, s.picture.bildHöhePixel});
+  s.straightening = stored.lines;
+  if (stored.refusal) {
+    platform.ShowMessage(
+        "The project opens without the straightening it keeps:\n" + path +
+            "\n\n" + std::string(RefusalText(*stored.refusal)),
+        kCaption, MessageIcon::Warning);
+  }
 }
 
 void ApplySetting(Form1State& s, SettingBox box,
@@ -188,6 +207,7 @@ bool ProjektLaden(Form1State& s, Platform& platform, const std::string& path) {
     ReplacePoints(s.list, std::move(*r.txtErg));
   }
   if (r.txtAvg) s.list.txtAvg = std::move(*r.txtAvg);
+  ApplyStraightening(s, platform, path, r.extras);
   return true;
 }
 

@@ -24,8 +24,10 @@ std::optional<std::string> ProjektSpeichern(const Form1State& s,
 // Reads the project file at path and applies it field by field, each change
 // running its own handling: the picture named in the file (looked for in
 // the project's folder), the window, the bars, the calibration, the
-// appearance settings, the point list and the statistics. A field that is
-// missing or does not convert leaves its target as it was. Returns false,
+// appearance settings, the point list and the statistics, and the
+// straightening of the picture (none unless the file keeps one; one that
+// makes no lines is left out with a message). A field that is missing or
+// does not convert leaves its target as it was. Returns false,
 // having changed nothing, when the file is missing, unreadable, empty or
 // no regular file; a file too large for a project is refused with a
 // message.
