@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "app/form1_state.h"
 
 namespace mnx {
 namespace {
@@ -103,6 +107,48 @@ TEST(Layout, PanelsFollowTheirFlags) {
   Form_Resize(l, in);
   EXPECT_FALSE(l.frameHelpVisible);
   EXPECT_TRUE(l.frmAchsenVisible);
+}
+
+// The four reference lines in the picture's own pixels, as the window draws
+// the picture at its present layout.
+std::array<double, 4> ReferencesInPicturePixels(const Form1State& s) {
+  const ReferencePositions r = ReferencePositionsOf(s.bars);
+  const ViewTransform v = FittedView(s);
+  const Rect& img = s.layout.imgBild;
+  const auto at = [&](double x, double y) {
+    return *v.PictureFromArea({x - img.left, y - img.top});
+  };
+  return {at(r.xs, r.ys).x, at(r.xe, r.ys).x, at(r.xs, r.ys).y,
+          at(r.xs, r.ye).y};
+}
+
+TEST(Layout, BarsKeepTheirPicturePixelsThroughResizes) {
+  Form1State s;
+  s.window.outer = {0, 0, 12690, 9150};
+  s.picture.bildBreitePixel = 6000;
+  s.picture.bildHöhePixel = 4000;
+  s.view = {{6000, 4000}, {15, 1}};
+  Form_Resize(s);
+  Form_Load(s);
+  const auto start = ReferencesInPicturePixels(s);
+  // Odd sizes, whose picture areas end between screen pixels, there and
+  // back: a bar that followed the area rather than the picture drawn in it
+  // would walk by up to half a screen pixel (three picture pixels here)
+  // per resize.
+  for (const auto& [w, h] : {std::pair{13007.0, 9411.0},
+                             {20013.0, 14999.0},
+                             {12841.0, 9022.0},
+                             {17777.0, 10001.0},
+                             {12690.0, 9150.0}}) {
+    s.window.outer.width = float(w);
+    s.window.outer.height = float(h);
+    LayOutKeepingBarsOnThePicture(s);
+    const auto now = ReferencesInPicturePixels(s);
+    for (std::size_t i = 0; i < now.size(); ++i) {
+      // A bar's place is a whole twip, a fraction of a picture pixel here.
+      EXPECT_NEAR(now[i], start[i], 0.5) << "line " << i << " at " << w;
+    }
+  }
 }
 
 }  // namespace

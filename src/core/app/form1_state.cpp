@@ -14,14 +14,28 @@ void Form_Resize(Form1State& s) {
   Form_Resize(s.layout, in);
 }
 
-void LayOutKeepingBarsOnThePicture(Form1State& s) {
-  const Rect before = s.layout.imgBild;
-  Form_Resize(s);
-  BarsFollowPicture(s.bars, before, s.layout.imgBild);
-}
-
 ViewTransform FittedView(const Form1State& s) {
   return FittedView(s.layout.imgBild, s.view);
+}
+
+namespace {
+
+// Where the picture itself is drawn, in the window's twips: inside the
+// area's border, on whole screen pixels. The bars follow this rather than
+// the area, whose edges fall between pixels, so each keeps its picture
+// pixel through any number of resizes.
+Rect PictureInWindow(const Form1State& s) {
+  const AreaRect f = FittedView(s).fitted;
+  return {float(s.layout.imgBild.left + f.left),
+          float(s.layout.imgBild.top + f.top), float(f.width), float(f.height)};
+}
+
+}  // namespace
+
+void LayOutKeepingBarsOnThePicture(Form1State& s) {
+  const Rect before = PictureInWindow(s);
+  Form_Resize(s);
+  BarsFollowPicture(s.bars, before, PictureInWindow(s));
 }
 
 void Form_Load(Form1State& s) {

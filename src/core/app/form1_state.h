@@ -70,8 +70,8 @@ void Form_Resize(Form1State& s);
 
 // Lays the window out after its picture area changed for a reason other than
 // a new picture or a restored project (the user resized the window or
-// switched stretching): the bars follow the picture area, so a calibration
-// stays on the same picture features.
+// switched stretching): the bars follow the picture drawn in the area, so a
+// calibration stays on the same picture pixels.
 void LayOutKeepingBarsOnThePicture(Form1State& s);
 
 // The view of the picture as the window draws it now.
