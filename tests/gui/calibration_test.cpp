@@ -164,7 +164,18 @@ class CalibrationTest : public QObject {
 
     const QImage shown = picture_->grab().toImage();
     const qreal ratio = shown.devicePixelRatio();
-    const int row = int(Shown(QPointF(0, 600.5)).y() * ratio);
+    // The features' row as drawn: the picture's row 600 falls on one or two
+    // device rows near the logical pixel's.
+    const auto darkness = [&](int y) {
+      int sum = 0;
+      for (int x = 0; x < shown.width(); ++x)
+        sum += 255 - qRed(shown.pixel(x, y));
+      return sum;
+    };
+    int row = int(Shown(QPointF(0, 600.5)).y() * ratio);
+    for (const int y : {row - 2, row - 1, row + 1, row + 2}) {
+      if (darkness(y) > darkness(row)) row = y;
+    }
     double sum = 0;
     for (int column : columns) {
       const int near = int(Shown(QPointF(column + 0.5, 0)).x() * ratio);

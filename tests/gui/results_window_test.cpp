@@ -214,7 +214,7 @@ class ResultsWindowTest : public QObject {
 
  private:
   static void ClearChoices() {
-    QSettings(QSettings::IniFormat, QSettings::UserScope, "Mensurix",
+    QSettings(QSettings::IniFormat, QSettings::UserScope, "mensurix",
               "Mensurix")
         .clear();
   }
