@@ -87,8 +87,9 @@ void Form1::ShowStraighten() {
   PlaceWidget(panel, s_.layout.frmAchsen, twips_);
   panel->ShowPrompt(QString::fromStdString(MessageText(
       s_.sprache, StraightenPrompt(NextStraightenClick(s_.straighten)))));
+  // Over any panel of the list column made after it.
+  if (on && !panel->isVisible()) panel->raise();
   panel->setVisible(on);
-  if (on) panel->raise();
 }
 
 void Form1::ViewChanged() { Refresh(); }

@@ -32,11 +32,11 @@ StraightenPanel::StraightenPanel(const Twips& twips, QWidget* parent)
 
   auto* cancel = new QPushButton("Cancel", this);
   cancel->setObjectName("cmdStraightenCancel");
-  PlaceWidget(cancel, {120, 4200, 1000, 375}, twips);
+  PlaceWidget(cancel, {120, 4200, 2055, 375}, twips);
   connect(cancel, &QPushButton::clicked, this, &StraightenPanel::cancelClicked);
   auto* reset = new QPushButton("Reset", this);
   reset->setObjectName("cmdStraightenReset");
-  PlaceWidget(reset, {1175, 4200, 1000, 375}, twips);
+  PlaceWidget(reset, {120, 4680, 2055, 375}, twips);
   connect(reset, &QPushButton::clicked, this, &StraightenPanel::resetClicked);
 }
 
