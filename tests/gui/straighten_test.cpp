@@ -54,6 +54,7 @@ class StraightenTest : public QObject {
     const char* prompts[] = {
         "first point on the x axis", "second point on the x axis",
         "first point on the y axis", "second point on the y axis"};
+    QCOMPARE(window_->childAt(picture_->mapTo(window_.get(), onBar)), yBar);
     for (int i = 0; i < 4; ++i) {
       QVERIFY2(Prompt().contains(prompts[i]), qPrintable(Prompt()));
       Click(clicks[i]);
