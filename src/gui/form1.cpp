@@ -66,6 +66,7 @@ Form1::Form1(Platform& platform, QWidget* parent)
   setFont(small);
   BuildControls();
   BuildMenus();
+  BuildStraightenMenu();
   BuildViewMenus();
   // Known before the settings window loads, which applies its texts.
   s_.sprache.sprachDatei = LanguageFilePath(platform_.ProgramFolder());
@@ -77,6 +78,7 @@ Form1::Form1(Platform& platform, QWidget* parent)
   ConnectViewEvents();
   ConnectHelpEvents();
   ConnectResultsEvents();
+  ConnectStraightenEvents();
   request_ = new WindowRequest(this);
   Refresh();
   PlaceWindow();
@@ -166,6 +168,7 @@ void Form1::Refresh() {
   ShowBars();
   ShowBarColours();
   ShowPanels();
+  ShowStraighten();
   ShowCalibration();
   SetTextIfChanged(lblCoords_, s_.lblCoords);
   const QString path = ShownFileName(s_.picture.lblpfad);

@@ -26,6 +26,7 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QShortcut;
 class QTimer;
 
 namespace mnx {
@@ -37,6 +38,7 @@ class HelpPanel;
 class HelpWindow;
 class ListBoxFiller;
 class SettingsWindow;
+class StraightenPanel;
 class TwoClickPanel;
 class PictureControl;
 class PictureOverlays;
@@ -67,8 +69,9 @@ struct Form1Menus {
   QMenu* mnuInfo = nullptr;
   QAction* mnuHelp = nullptr;
   QAction* mnuAbout = nullptr;
-  QAction* mnuExport = nullptr;   // in mnuDatei
-  QAction* mnuResults = nullptr;  // in mnuSettings
+  QAction* mnuExport = nullptr;      // in mnuDatei
+  QAction* mnuResults = nullptr;     // in mnuSettings
+  QAction* mnuStraighten = nullptr;  // in mnuDatei
 };
 
 // The main window: shows the core's Form1State and forwards its events to
@@ -201,6 +204,18 @@ class Form1 : public QMainWindow {
   void mnuExport_Click();
   void ShowResults();
 
+  // Straightening the picture by clicks on its axis lines.
+  void BuildStraightenMenu();
+  void ConnectStraightenEvents();
+  StraightenPanel* StraightenPanelWidget();
+  void StraightenPressed(const PicturePress& press);
+  // Ctrl+Z (or Ctrl+Y with redo) on the last straightening step; false
+  // when the key belongs to the list.
+  bool UndoStraighteningStep(bool redo);
+  void ShowStraighten();
+  // The picture is to be drawn anew: its straightening changed.
+  void ViewChanged();
+
   // Brings every widget up to the state; unchanged widgets cost nothing.
   void Refresh();
   void ShowLayout();
@@ -262,9 +277,11 @@ class Form1 : public QMainWindow {
   QPlainTextEdit* txtAvg_ = nullptr;
   QLineEdit* txtWinkel_ = nullptr;
   QLabel* lblKomp_ = nullptr;
-  TwoClickPanel* frmAchsen_ = nullptr;     // made when first shown
-  HelpPanel* frameHelp_ = nullptr;         // made when first shown
-  SettingsWindow* frmSettings_ = nullptr;  // made when first shown
+  TwoClickPanel* frmAchsen_ = nullptr;        // made when first shown
+  HelpPanel* frameHelp_ = nullptr;            // made when first shown
+  StraightenPanel* frmStraighten_ = nullptr;  // made when first shown
+  QShortcut* straightenEscape_ = nullptr;     // on only in the mode
+  SettingsWindow* frmSettings_ = nullptr;     // made when first shown
   // Made when first asked for; gone again once closed.
   QPointer<HelpWindow> frmHilfe_;
   QPointer<AboutWindow> frmAbout_;

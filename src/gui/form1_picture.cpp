@@ -95,6 +95,10 @@ void Form1::OnBarPressed(BarId bar, Qt::MouseButton button, QPointF pos) {
 }
 
 void Form1::Press(const PicturePress& press) {
+  if (PressModeOf(s_) == PressMode::Straighten) {
+    StraightenPressed(press);
+    return;
+  }
   const FocusTarget focus =
       imgBild_MouseDown(s_, press, platform_.DecimalSeparator());
   Refresh();

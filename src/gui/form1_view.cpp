@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "app/form1_input.h"
+#include "app/straighten_mode.h"
 #include "form1.h"
 #include "measure/axis_scale.h"
 #include "picture_overlays.h"
@@ -82,10 +83,12 @@ void Form1::ConnectViewEvents() {
 
   Form1Menus& m = menus_;
   connect(m.mnuUndo, &QAction::triggered, this, [this] {
+    if (UndoStraighteningStep(false)) return;
     mnuUndo_Click(s_, platform_.DecimalSeparator());
     Refresh();
   });
   connect(m.mnuRedo, &QAction::triggered, this, [this] {
+    if (UndoStraighteningStep(true)) return;
     mnuRedo_Click(s_, platform_.DecimalSeparator());
     Refresh();
   });
@@ -165,11 +168,12 @@ bool Form1::RoutePointUndoKey(QObject* watched, QKeyEvent* event) {
 }
 
 // The entries are available only while there is something to take back or
-// put back; a hand edit not yet a step counts as one.
+// put back; a hand edit not yet a step counts as one, and so does the last
+// straightening while the list stands as it did then.
 void Form1::ShowUndoEntries() {
   const ListHistory& history = s_.list.history;
-  menus_.mnuUndo->setEnabled(history.CanUndo());
-  menus_.mnuRedo->setEnabled(history.CanRedo());
+  menus_.mnuUndo->setEnabled(history.CanUndo() || CanUndoStraightening(s_));
+  menus_.mnuRedo->setEnabled(history.CanRedo() || CanRedoStraightening(s_));
 }
 
 }  // namespace mnx

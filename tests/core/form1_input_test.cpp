@@ -31,7 +31,7 @@ TEST_P(PicturePresses, DecidedByThePressMode) {
   Form1State s;
   Form_Load(s);
   if (c.twoClickOn) PicAchsen_Click(s);
-  EXPECT_EQ(PressModeOf(s.modes),
+  EXPECT_EQ(PressModeOf(s),
             c.twoClickOn ? PressMode::TwoClick : PressMode::Point);
   s.lblCoords = "1.00\t2.00";
   PicturePress press{c.button, 600, 300, std::nullopt};

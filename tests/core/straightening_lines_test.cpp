@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/form1_state.h"
+#include "app/straighten_texts.h"
 #include "documents/project_file.h"
 #include "documents/project_io.h"
 #include "fake_platform.h"
@@ -91,7 +92,9 @@ TEST_P(DamagedStraightening, OpensWithoutItAndSaysSoOnce) {
   ASSERT_EQ(saved.platform.messages.size(), 1u);
   const std::string& text = saved.platform.messages[0].text;
   EXPECT_NE(text.find(saved.folder / "kurve.mnx"), std::string::npos);
-  EXPECT_NE(text.find(RefusalText(GetParam().refusal)), std::string::npos);
+  EXPECT_NE(text.find(kStraightenStoredLeftOut.builtIn), std::string::npos);
+  EXPECT_NE(text.find(StraightenRefusalMessage(GetParam().refusal).builtIn),
+            std::string::npos);
   EXPECT_EQ(
       ReadStraighteningLines(ReadProjectFile(file).extras, kPicture).refusal,
       GetParam().refusal);

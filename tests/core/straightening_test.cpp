@@ -20,8 +20,7 @@ Straightening Straightened(const AxisLines& lines,
                            PixelSize picture = kPicture) {
   const auto result = Straighten(lines, picture);
   const auto* refusal = std::get_if<StraighteningRefusal>(&result);
-  EXPECT_EQ(refusal, nullptr)
-      << (refusal ? RefusalText(*refusal) : std::string_view{});
+  EXPECT_EQ(refusal, nullptr) << (refusal ? static_cast<int>(*refusal) : -1);
   return refusal ? Straightening{} : std::get<Straightening>(result);
 }
 
@@ -57,7 +56,6 @@ TEST_P(StraighteningRefused, WithItsReason) {
   const auto result = Straighten(GetParam().lines, kPicture);
   ASSERT_TRUE(std::holds_alternative<StraighteningRefusal>(result));
   EXPECT_EQ(std::get<StraighteningRefusal>(result), GetParam().refusal);
-  EXPECT_FALSE(RefusalText(GetParam().refusal).empty());
 }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();

@@ -94,6 +94,7 @@ class RunningProgram {
   // What is made on first use is made here. A new window or panel that
   // appears only when asked for joins the walks by being opened here.
   void OpenEveryWindow() {
+    window_->findChild<QAction*>("mnuStraighten")->trigger();
     for (const char* button : {"PicAchsen", "picHelp", "picSEM"}) {
       QTest::mouseClick(window_->findChild<QWidget*>(button), Qt::LeftButton);
     }

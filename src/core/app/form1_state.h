@@ -6,6 +6,7 @@
 
 #include "app/layout.h"
 #include "app/panels.h"
+#include "app/straighten_mode.h"
 #include "axes/appearance_settings.h"
 #include "axes/bar_drag.h"
 #include "axes/bars.h"
@@ -61,6 +62,7 @@ struct Form1State {
   // The axis lines the picture is straightened along; none while it is
   // shown as it is.
   std::optional<AxisLines> straightening;
+  StraightenMode straighten;  // the mode that clicks the axis lines
   AppearanceSettings settings;
   Localisation sprache;  // the program-wide language
 };

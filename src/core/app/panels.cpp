@@ -4,10 +4,12 @@
 #include <cstdint>
 
 #include "app/form1_state.h"
+#include "app/straighten_mode.h"
 
 namespace mnx {
 
 void AchsenKlickAnschalten(Form1State& s) {
+  if (s.modes.achsenDurchKlick != 0) LeaveStraightenMode(s);
   s.panels.picAchsenBorder = s.modes.achsenDurchKlick != 0;
   s.modes.helpModus = 0;
   Form_Resize(s);
@@ -47,6 +49,7 @@ void TwoClickPress(Form1State& s, float x, float y) {
 }
 
 void HelpAnschalten(Form1State& s) {
+  if (s.modes.helpModus != 0) LeaveStraightenMode(s);
   s.panels.picHelpBorder = s.modes.helpModus != 0;
   s.modes.achsenDurchKlick = 0;
   Form_Resize(s);

@@ -2,6 +2,7 @@
 
 #include "app/form1_input.h"
 #include "app/panels.h"
+#include "app/straighten_mode.h"
 #include "axes/bar_drag.h"
 
 namespace mnx {
@@ -22,17 +23,21 @@ FocusTarget PointPress(Form1State& s, const PicturePress& press,
 
 }  // namespace
 
-PressMode PressModeOf(const Modes& modes) {
-  return modes.achsenDurchKlick != 0 ? PressMode::TwoClick : PressMode::Point;
+PressMode PressModeOf(const Form1State& s) {
+  if (s.straighten.on) return PressMode::Straighten;
+  return s.modes.achsenDurchKlick != 0 ? PressMode::TwoClick : PressMode::Point;
 }
 
 FocusTarget imgBild_MouseDown(Form1State& s, const PicturePress& press,
                               char decimalSeparator) {
-  switch (PressModeOf(s.modes)) {
+  switch (PressModeOf(s)) {
     case PressMode::Point:
       return PointPress(s, press, decimalSeparator);
     case PressMode::TwoClick:
       TwoClickPress(s, press.x, press.y);
+      return FocusTarget::Unchanged;
+    case PressMode::Straighten:
+      StraightenPress(s, {press.x, press.y});
       return FocusTarget::Unchanged;
   }
   return FocusTarget::Unchanged;

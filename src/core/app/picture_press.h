@@ -21,8 +21,11 @@ enum class PressMode {
   // A press anywhere over the picture, on a bar as well, is one click of
   // the two-click axis definition; no bar is grabbed.
   TwoClick,
+  // A press anywhere over the picture, on a bar as well, is one click of
+  // the straightening mode; no bar is grabbed.
+  Straighten,
 };
-PressMode PressModeOf(const Modes& modes);
+PressMode PressModeOf(const Form1State& s);
 
 // The bar under a press and where it was grabbed, in twips from the bar's
 // top-left corner.

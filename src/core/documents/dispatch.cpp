@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "app/straighten_mode.h"
 #include "documents/file_io.h"
 #include "documents/path_split.h"
 #include "documents/picture_loading.h"
@@ -45,6 +46,9 @@ Opened BildOderMNXLaden(Form1State& s, Platform& platform,
   }
   s.picture.lblpfad = datei;
   BildInImgBildEinfügen(s, platform, datei);
+  // A straightening fits the picture it was clicked on, never the next.
+  s.straightening.reset();
+  ForgetStraightenMode(s);
   return Opened::Picture;
 }
 

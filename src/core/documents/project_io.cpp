@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/settings_change.h"
+#include "app/straighten_texts.h"
 #include "documents/file_io.h"
 #include "documents/path_split.h"
 #include "documents/picture_loading.h"
@@ -115,16 +116,19 @@ void ApplyBar(Rect& bar, const MeasureFields<std::optional>& m) {
 
 // The straightening belongs to the picture the project names, which is
 // loaded by now: one the file keeps is checked against it, and one that
-// makes no lines is left out with a word to the user.
+// makes no lines is left out with a word to the user. The mode and the
+// undo step of the picture before go with it.
 void ApplyStraightening(Form1State& s, Platform& platform,
                         const std::string& path, const ProjectExtras& extras) {
+  ForgetStraightenMode(s);
   const StoredStraightening stored = ReadStraighteningLines(
       extras, {s.picture.bildBreitePixel, s.picture.bildHöhePixel});
   s.straightening = stored.lines;
   if (stored.refusal) {
     platform.ShowMessage(
-        "The project opens without the straightening it keeps:\n" + path +
-            "\n\n" + std::string(RefusalText(*stored.refusal)),
+        MessageText(s.sprache, kStraightenStoredLeftOut) + "\n" + path +
+            "\n\n" +
+            MessageText(s.sprache, StraightenRefusalMessage(*stored.refusal)),
         kCaption, MessageIcon::Warning);
   }
 }

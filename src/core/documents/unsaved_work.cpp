@@ -27,12 +27,14 @@ void SavedWork::Take(const Form1State& s) {
   listHash_ = std::hash<std::string_view>{}(s.list.txtErg);
   calibration_ = s.calibration;
   bars_ = BarsOf(s.bars);
+  straightening_ = s.straightening;
 }
 
 bool SavedWork::ChangedIn(const Form1State& s) const {
   return s.list.txtErg.size() != listSize_ ||
          std::hash<std::string_view>{}(s.list.txtErg) != listHash_ ||
-         !SameTexts(s.calibration, calibration_) || BarsOf(s.bars) != bars_;
+         !SameTexts(s.calibration, calibration_) || BarsOf(s.bars) != bars_ ||
+         s.straightening != straightening_;
 }
 
 CloseQuestion FrageBeimSchließen(const Form1State& s, const SavedWork& saved) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,9 +14,9 @@
 namespace mnx {
 
 // The work that closing the window would lose: the point list, the
-// calibration texts and the four bars, as they stood when the window last
-// matched its project (start-up, a save that succeeded, a load that read
-// a project or showed a picture).
+// calibration texts, the four bars and the straightening, as they stood when
+// the window last matched its project (start-up, a save that succeeded, a load
+// that read a project or showed a picture).
 class SavedWork {
  public:
   void Take(const Form1State& s);
@@ -28,6 +29,7 @@ class SavedWork {
   std::size_t listHash_ = 0;
   Calibration calibration_;
   std::array<Rect, 4> bars_{};
+  std::optional<AxisLines> straightening_;
 };
 
 // What closing asks: nothing when no work would be lost; otherwise whether

@@ -77,6 +77,11 @@ constexpr std::array kForm1Texts{
     TextRow{"[mnuPunkteZeigen]", "mnuPunkteZeigen", kCaption},
     TextRow{"[mnuExport]", "mnuExport", kCaption},
     TextRow{"[mnuResults]", "mnuResults", kCaption},
+    TextRow{"[Straighten menu]", "mnuStraighten", kCaption},
+    TextRow{"[Straighten panel]", "frmStraighten", kCaption},
+    TextRow{"[Straighten hint]", "lblStraightenHint", kCaption},
+    TextRow{"[Straighten cancel]", "cmdStraightenCancel", kCaption},
+    TextRow{"[Straighten reset]", "cmdStraightenReset", kCaption},
 };
 
 constexpr std::array kFrmSettingsTexts{

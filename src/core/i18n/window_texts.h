@@ -26,7 +26,8 @@ struct TextRow {
 // The main window's texts, in the order they are applied: tooltips, menus,
 // frame and label captions, picture buttons, check boxes and buttons, then
 // the later menu entries (mnuUndo, mnuRedo, mnuLupe, mnuLupenFaktoren,
-// mnuPunkteZeigen, mnuExport, mnuResults).
+// mnuPunkteZeigen, mnuExport, mnuResults) and the straightening's menu
+// entry and panel.
 std::span<const TextRow> Form1Texts();
 
 // The settings window's texts.

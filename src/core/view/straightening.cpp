@@ -64,26 +64,4 @@ std::variant<Straightening, StraighteningRefusal> Straighten(
   return Straightening{Inverse(back).value(), back};
 }
 
-std::string_view RefusalText(StraighteningRefusal refusal) {
-  switch (refusal) {
-    case StraighteningRefusal::NotOnThePicture:
-      return "A point of the axis lines lies outside the picture or is no "
-             "number.";
-    case StraighteningRefusal::XPointsTooClose:
-      return "The two points on the x axis are too close together to make a "
-             "line.";
-    case StraighteningRefusal::YPointsTooClose:
-      return "The two points on the y axis are too close together to make a "
-             "line.";
-    case StraighteningRefusal::XLineTooSteep:
-      return "The x axis line runs more than 45 degrees from level.";
-    case StraighteningRefusal::YLineTooFlat:
-      return "The y axis line leans more than 45 degrees.";
-    case StraighteningRefusal::LinesNearlyParallel:
-      return "The two axis lines are less than 10 degrees apart, so they "
-             "make no axes.";
-  }
-  return {};
-}
-
 }  // namespace mnx

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string_view>
 #include <variant>
 
 #include "platform.h"
@@ -19,7 +18,8 @@ struct AxisLines {
   bool operator==(const AxisLines&) const = default;
 };
 
-// Why lines straighten nothing; the window tells the user which.
+// Why lines straighten nothing; the window tells the user which, in the
+// language chosen.
 enum class StraighteningRefusal {
   NotOnThePicture,      // a point outside the picture, or not a number
   XPointsTooClose,      // the two points of the x axis (nearly) coincide
@@ -56,9 +56,5 @@ struct Straightening {
 // closer than kMinLinePixels, lines less than kMinLinesApartDegrees apart.
 std::variant<Straightening, StraighteningRefusal> Straighten(
     const AxisLines& lines, PixelSize picture);
-
-// What the user is told about a refusal, in a sentence: the reason, which
-// fits clicks and stored lines alike.
-std::string_view RefusalText(StraighteningRefusal refusal);
 
 }  // namespace mnx
