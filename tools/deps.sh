@@ -6,10 +6,11 @@
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev qt6-image-formats-plugins libgl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev clang-format)
+          libgtest-dev libgmock-dev libbenchmark-dev clang-format
+          libpoppler-qt6-dev pkg-config)
 for group in "$@"; do
   case "$group" in
-    test) packages+=(qt6-qpa-plugins xvfb openbox xdotool xclip python3) ;;
+    test) packages+=(qt6-qpa-plugins xvfb openbox xdotool xclip python3 qpdf) ;;
     ci) packages+=(ccache clang libclang-rt-14-dev) ;;
     *) packages+=("$group") ;;
   esac

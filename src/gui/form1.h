@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/form1_state.h"
+#include "documents/dispatch.h"
 #include "documents/settings_file.h"
 #include "documents/unsaved_work.h"
 #include "i18n/window_texts.h"
@@ -39,6 +40,7 @@ class TwoClickPanel;
 class PictureControl;
 class PictureOverlays;
 class PictureView;
+class PdfPages;
 
 // The main window's menus and their entries, built once in BuildMenus.
 struct Form1Menus {
@@ -63,6 +65,9 @@ struct Form1Menus {
   QMenu* mnuInfo = nullptr;
   QAction* mnuHelp = nullptr;
   QAction* mnuAbout = nullptr;
+  QAction* mnuPreviousPage = nullptr;
+  QAction* mnuNextPage = nullptr;
+  QAction* mnuChoosePage = nullptr;
 };
 
 // The main window: shows the core's Form1State and forwards its events to
@@ -146,11 +151,27 @@ class Form1 : public QMainWindow {
 
   // Pictures and projects in, the project out.
   void ConnectFileEvents();
+  // Runs a load of a picture or project with no user input meanwhile, then
+  // shows what it opened.
+  void Load(const std::function<Opened()>& open);
   void ApplyWindowGeometry();
   // The save command; true when the project was written.
   bool SaveProject();
   // Asks about unsaved work before the window closes; true when it may.
   bool MayClose();
+
+  // Pages of PDF files: drawn in the background before the load that shows
+  // them, a page picker for a document of several pages, page turning.
+  void BuildPdfMenus();
+  // True when path shows a page of a PDF file: it then opens once drawn.
+  bool OpenPdfPage(const std::string& path);
+  void DrawPdfPage(const std::string& path, const PdfPageRef& page);
+  // Asks for a page of the PDF file at pdf; 0 when none is chosen.
+  int PickPage(const std::string& pdf, int seiten, int current);
+  void TurnPage(int step);
+  void ChoosePage();
+  void ShowPageEntries();
+  QString PathCaption() const;
 
   // The language: the settings file, the language menu, the window's texts.
   void ConnectLanguageEvents();
@@ -237,6 +258,7 @@ class Form1 : public QMainWindow {
   Form1Menus menus_;
   PictureOverlays* overlays_ = nullptr;
   QTimer* listEditPause_ = nullptr;
+  PdfPages* pdfPages_ = nullptr;
 };
 
 }  // namespace mnx

@@ -28,7 +28,7 @@ void Form1::ConnectFileEvents() {
   connect(menus_.mnuLoadSettings, &QAction::triggered, this, [this] {
     if (loading_) return;
     const QString filter =
-        ToQtFilter(OpenFilter(QImageReader::supportedImageFormats()));
+        ToQtFilter(OpenFilter(QImageReader::supportedImageFormats() << "pdf"));
     const QString path =
         QFileDialog::getOpenFileName(this, QString(), QString(), filter);
     if (!path.isEmpty()) Open(path);
@@ -44,15 +44,21 @@ void Form1::Open(const QString& path) { Open(FileNameBytes(path)); }
 
 void Form1::Open(const std::string& path) {
   // A load lets waiting events run; one of them may be another open.
+  if (loading_ || OpenPdfPage(path)) return;
+  Load([this, &path] { return BildOderMNXLaden(s_, platform_, path); });
+}
+
+void Form1::Load(const std::function<Opened()>& open) {
   if (loading_) return;
   const WindowGeometry before = s_.window;
   Opened opened = Opened::Nothing;
   {
     loading_ = true;
     const UserInputBlocker noInput;
-    opened = BildOderMNXLaden(s_, platform_, path);
+    opened = open();
     loading_ = false;
   }
+  ShowPageEntries();
   if (opened == Opened::Nothing) return;
   if (opened == Opened::Project) savedWork_.Take(s_);
   if (s_.window.outer != before.outer ||
