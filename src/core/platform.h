@@ -14,6 +14,7 @@ struct PixelPoint {
 struct PixelSize {
   int width = 0;
   int height = 0;
+  bool operator==(const PixelSize&) const = default;
 };
 
 enum class MessageIcon { Information, Warning, Critical };

@@ -40,11 +40,11 @@ void Form1::BuildPdfMenus() {
   Form1Menus& m = menus_;
   m.mnuDatei->addSeparator();
   m.mnuPreviousPage = AddPageEntry(m.mnuDatei, "mnuPreviousPage",
-                                   "Vorige Seite", QKeySequence("Ctrl+PgUp"));
-  m.mnuNextPage = AddPageEntry(m.mnuDatei, "mnuNextPage", "Nächste Seite",
+                                   "&Vorige Seite", QKeySequence("Ctrl+PgUp"));
+  m.mnuNextPage = AddPageEntry(m.mnuDatei, "mnuNextPage", "&Nächste Seite",
                                QKeySequence("Ctrl+PgDown"));
   m.mnuChoosePage =
-      AddPageEntry(m.mnuDatei, "mnuChoosePage", "Seite wählen...");
+      AddPageEntry(m.mnuDatei, "mnuChoosePage", "S&eite wählen...");
   connect(m.mnuPreviousPage, &QAction::triggered, this,
           [this] { TurnPage(-1); });
   connect(m.mnuNextPage, &QAction::triggered, this, [this] { TurnPage(+1); });

@@ -6,6 +6,7 @@
 
 #include "documents/text_encoding.h"
 #include "i18n/message_keys.h"
+#include "i18n/pdf_messages.h"
 #include "i18n/text_lookup.h"
 #include "i18n/window_texts.h"
 #include "temp_folder.h"
@@ -17,6 +18,7 @@ const std::string kPath = std::string(MENSURIX_DATA_DIR) + "/Sprachen.txt";
 
 std::vector<std::string_view> KeysTheProgramLooksUp() {
   std::vector<std::string_view> keys(kMessageKeys.begin(), kMessageKeys.end());
+  keys.insert(keys.end(), kPdfMessageKeys.begin(), kPdfMessageKeys.end());
   for (const auto& table : {Form1Texts(), FrmSettingsTexts()}) {
     for (const TextRow& row : table) keys.push_back(row.key);
   }

@@ -192,14 +192,14 @@ bool RenderAnswerReader::ReadLine(std::string_view line) {
   if (words[0] == "pages") {
     const auto n = Numbers<1>(all, 1, 0);
     if (!n) return false;
-    done_.emplace_back(std::in_place_type<PagesAnswer>, (*n)[0]);
+    done_.emplace_back(std::in_place_type<PagesAnswer>, PagesAnswer{(*n)[0]});
     return true;
   }
   if (words[0] == "page") {
     const auto n = Numbers<3>(all, 1, 1);
     if (!n) return false;
-    done_.emplace_back(std::in_place_type<PageAnswer>, (*n)[0],
-                       PixelSize{(*n)[1], (*n)[2]});
+    done_.emplace_back(std::in_place_type<PageAnswer>,
+                       PageAnswer{(*n)[0], {(*n)[1], (*n)[2]}});
     return true;
   }
   if (words[0] == "pixels") {
@@ -216,7 +216,8 @@ bool RenderAnswerReader::ReadLine(std::string_view line) {
   if (words[0] == "failed" && words.size() == 2) {
     for (const auto& [failure, word] : kFailureWords) {
       if (words[1] == word) {
-        done_.emplace_back(std::in_place_type<FailedAnswer>, failure);
+        done_.emplace_back(std::in_place_type<FailedAnswer>,
+                           FailedAnswer{failure});
         return true;
       }
     }

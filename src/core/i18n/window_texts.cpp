@@ -75,6 +75,10 @@ constexpr std::array kForm1Texts{
     TextRow{"[mnuLupe]", "mnuLupe", kCaption},
     TextRow{"[mnuLupenFaktoren]", "mnuLupenFaktoren", kCaption},
     TextRow{"[mnuPunkteZeigen]", "mnuPunkteZeigen", kCaption},
+    // Pages of PDF files.
+    TextRow{"[mnuPreviousPage]", "mnuPreviousPage", kCaption},
+    TextRow{"[mnuNextPage]", "mnuNextPage", kCaption},
+    TextRow{"[mnuChoosePage]", "mnuChoosePage", kCaption},
 };
 
 constexpr std::array kFrmSettingsTexts{
