@@ -20,6 +20,7 @@
 #include "qt_benchmark_main.h"
 #include "qt_platform.h"
 #include "view/marks.h"
+#include "view/view_transform.h"
 
 namespace {
 
@@ -38,11 +39,16 @@ void MagnifierMouseMove(benchmark::State& state) {
   view.setGeometry(10, 10, 902, 602);
   view.SetPicture(LargePicture());
   mnx::Magnifier magnifier(&window);
-  QObject::connect(&view, &mnx::PictureView::mouseMoved, &magnifier,
-                   [&](QPointF pos) {
-                     magnifier.Follow(view, pos, "12.34\t56.78");
-                     magnifier.repaint();
-                   });
+  // The view's place in twips, as the window would hold it.
+  const mnx::ViewTransform transform =
+      mnx::FittedView({150, 150, 902 * 15, 602 * 15}, {{6000, 4000}, {15, 1}});
+  QObject::connect(
+      &view, &mnx::PictureView::mouseMoved, &magnifier, [&](QPointF pos) {
+        const mnx::AreaPoint at = transform.AreaFromPointer({pos.x(), pos.y()});
+        magnifier.Follow(view, pos, *transform.PictureFromArea(at),
+                         "12.34\t56.78");
+        magnifier.repaint();
+      });
   window.show();
   view.repaint();  // the scaled copy for this size is made once
   int x = 0;
@@ -105,8 +111,8 @@ void PlaceAndDrawAMillionPoints(benchmark::State& state) {
   mnx::MarksOverlay overlay(nullptr);
   overlay.resize(900, 600);
   for (auto _ : state) {
-    overlay.SetMarks(mnx::PlaceMarks(points, scales, kArea, true),
-                     mnx::Twips(15));
+    overlay.SetMarks(mnx::PlaceMarks(points, scales, kArea, true), mnx::Marks{},
+                     mnx::FittedView(kArea.imgBild, {{6000, 4000}, {15, 1}}));
     benchmark::DoNotOptimize(overlay.grab());
   }
 }

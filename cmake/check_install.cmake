@@ -1,10 +1,15 @@
 # Installs the build in BUILD_DIR into PREFIX and checks the installed files.
 # Run by ctest as: cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DPREFIX=... -P this
-file(REMOVE_RECURSE ${PREFIX})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
-                RESULT_VARIABLE result OUTPUT_QUIET)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "cmake --install failed: ${result}")
+# Without BUILD_DIR it checks what is in PREFIX already, for instance the
+# package unpacked by dpkg -x (PREFIX is then its usr folder).
+if(BUILD_DIR)
+  file(REMOVE_RECURSE ${PREFIX})
+  execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR}
+                          --prefix ${PREFIX}
+                  RESULT_VARIABLE result OUTPUT_QUIET)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed: ${result}")
+  endif()
 endif()
 
 set(expected
@@ -20,7 +25,10 @@ set(expected
     share/icons/hicolor/256x256/apps/mensurix.png
     share/icons/hicolor/scalable/apps/mensurix.svg
     share/mensurix/Icons/mnx.ico
-    share/doc/mensurix/README.md)
+    share/doc/mensurix/README.md
+    share/doc/mensurix/copyright
+    share/doc/mensurix/changelog.gz
+    share/man/man1/Mensurix.1.gz)
 if(EXISTS ${SOURCE_DIR}/data/Sprachen.txt)
   list(APPEND expected share/mensurix/Sprachen.txt)
 endif()

@@ -48,6 +48,36 @@ endif()
 install(FILES ${PROJECT_SOURCE_DIR}/README.md
         DESTINATION ${doc_dir})
 
+# Who the package names as its maintainer, in its control file, copyright
+# file and changelog. Whoever builds a package to hand on sets their own:
+#   cmake -DMENSURIX_MAINTAINER="Name <address>" ...
+set(MENSURIX_MAINTAINER "Mensurix maintainers <maintainers@mensurix.org>"
+    CACHE STRING "Name and mail address of the package's maintainer")
+
+# The copyright file, the changelog and the manual page, the last two
+# compressed as Debian's own packages have them (the most, with no time in
+# the header, so the same sources give the same package).
+set(package_files ${CMAKE_BINARY_DIR}/packaging)
+configure_file(${packaging_dir}/copyright ${package_files}/copyright @ONLY)
+configure_file(${packaging_dir}/changelog.in ${package_files}/changelog @ONLY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${packaging_dir}/Mensurix.1)
+foreach(pair "${package_files}/changelog;changelog.gz"
+             "${packaging_dir}/Mensurix.1;Mensurix.1.gz")
+  list(GET pair 0 source)
+  list(GET pair 1 compressed)
+  execute_process(COMMAND gzip -9nc INPUT_FILE ${source}
+                  OUTPUT_FILE ${package_files}/${compressed}
+                  RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "gzip could not compress ${source}")
+  endif()
+endforeach()
+install(FILES ${package_files}/copyright ${package_files}/changelog.gz
+        DESTINATION ${doc_dir})
+install(FILES ${package_files}/Mensurix.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
 # Installs into a fresh prefix and checks that every file is where a Linux
 # system looks for it.
 add_test(NAME install.layout
@@ -57,10 +87,21 @@ add_test(NAME install.layout
                  -P ${PROJECT_SOURCE_DIR}/cmake/check_install.cmake)
 set_tests_properties(install.layout PROPERTIES TIMEOUT 120)
 
+# Makes the Debian package of this build and has lintian check it, where
+# lintian is installed. A sanitized build is no build to package.
+if(NOT MENSURIX_SANITIZE)
+  add_test(NAME install.lintian
+           COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
+                   -DCPACK=${CMAKE_CPACK_COMMAND}
+                   -P ${PROJECT_SOURCE_DIR}/cmake/check_package.cmake)
+  set_tests_properties(install.lintian PROPERTIES TIMEOUT 300
+                       SKIP_REGULAR_EXPRESSION "^skipped:")
+endif()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME mensurix)
 set(CPACK_PACKAGE_VENDOR "Mensurix")
-set(CPACK_PACKAGE_CONTACT "Mensurix maintainers <mensurix@localhost>")
+set(CPACK_PACKAGE_CONTACT "${MENSURIX_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "Reads data values off chart pictures and distances off micrographs")
 set(CPACK_PACKAGE_DESCRIPTION

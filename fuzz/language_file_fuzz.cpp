@@ -2,8 +2,12 @@
 // messages read it:
 // - a file that is there is read, or is empty; its text comes normalised,
 //   with no doubled TAB and no empty line left;
+// - its text is valid UTF-8, whether the bytes were UTF-8, Windows-1252 or
+//   UTF-16 behind a byte order mark;
 // - every text looked up is at most kMaxTextBytes long, valid UTF-8, holds
-//   no TAB and no line-break token, and each window row gets one;
+//   no TAB and no line-break token, and each window row gets one, unless
+//   the file gives no row a text: then the window is told why and gets
+//   none;
 // - the program's own messages never come up empty;
 // - the quick replacement of runs gives what replacing pass after pass, as
 //   the language file's rules describe it, gives.
@@ -60,9 +64,15 @@ void CheckWindow(const std::string& path, const mnx::LanguageFile& file) {
   const mnx::TextUpdate update =
       mnx::SpracheEinstellen({path, 1}, mnx::Form1Texts());
   const bool read = file.state == mnx::LanguageFileState::Read;
-  FUZZ_CHECK(update.problem.empty() == read);
-  FUZZ_CHECK(update.texts.size() == (read ? mnx::Form1Texts().size() : 0));
-  for (const mnx::WindowText& text : update.texts) CheckText(text.text);
+  FUZZ_CHECK(update.problem.empty() == !update.texts.empty());
+  FUZZ_CHECK(update.texts.empty() ||
+             (read && update.texts.size() == mnx::Form1Texts().size()));
+  bool anyText = false;
+  for (const mnx::WindowText& text : update.texts) {
+    CheckText(text.text);
+    anyText = anyText || !text.text.empty();
+  }
+  FUZZ_CHECK(anyText == !update.texts.empty());
 }
 
 }  // namespace
@@ -78,6 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
              file.state == mnx::LanguageFileState::Empty);
   const bool read = file.state == mnx::LanguageFileState::Read;
   FUZZ_CHECK(read != file.text.empty());
+  FUZZ_CHECK(mnx::IsValidUtf8(file.text));
   FUZZ_CHECK(file.text.find("\t\t") == std::string::npos);
   FUZZ_CHECK(file.text.find("\r\n\r\n") == std::string::npos);
   FUZZ_CHECK(mnx::NormaliseKeyLines(file.text) == file.text);

@@ -12,7 +12,9 @@
 //   letters; a key deleted is gone with its values and had no subkeys;
 // - a refused write or delete leaves the file as it was;
 // - a store that is not ours reads as empty;
-// - an associated type reads back its class and its open command.
+// - an associated type reads back its class and its open command;
+// - the file never grows beyond a fixed multiple of what the input put in,
+//   however deep its keys.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -194,7 +196,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
       // Whatever changed the file (the association writes some keys even
       // when others are refused) left a complete store in our own form.
       const auto tree = mnx::RegistryTree::Parse(now);
-      FUZZ_CHECK(tree && tree->Serialize() == now);
+      FUZZ_CHECK(tree && tree->Serialize(now.size()) == now);
+      // An escape takes at most four bytes a byte, an association writes
+      // its extension three times, and each operation adds a few lines.
+      FUZZ_CHECK(now.size() <= 12 * size + 256 * kMaxOperations);
       wroteAny = true;
       current = now;
     }

@@ -248,4 +248,17 @@ click_picture 400 325             # one 50 pixels high, bottom to top: 5 µm
 click_picture 400 275
 click_control 5160 1200 375 330   # tilt compensation on
 shoot "$window" micrograph.png
+
+# Four more particles, for the results window: 4, 6, 8 and 5 µm.
+for pair in "500 150 540 150" "90 380 150 380" "200 160 200 240" "375 300 425 300"; do
+  read -r x1 y1 x2 y2 <<<"$pair"
+  click_picture "$x1" "$y1"
+  click_picture "$x2" "$y2"
+done
+xdotool key F8
+results=$(xdotool search --all --sync --onlyvisible --pid "$program" --name '^Results$' | head -n 1)
+sleep 0.5
+# The pairs (Alt+A), then the first row picked out on the picture.
+xdotool windowfocus --sync "$results" key alt+a sleep 0.3 key Tab Tab Tab Down
+shoot "$results" results.png
 stop

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -6,12 +7,19 @@
 #include "file_names.h"
 #include "font_warm_up.h"
 #include "form1.h"
+#include "headless.h"
 #include "i18n/language_file.h"
 #include "lean_style.h"
 #include "qt_platform.h"
 #include "shell_places.h"
 
 int main(int argc, char* argv[]) {
+  // Batch work runs here, before anything of a window is made.
+  if (const std::optional<int> code = mnx::RunHeadlessCommandLine(argc, argv)) {
+    return *code;
+  }
+  // Before any thread or the toolkit reads the environment.
+  mnx::SettleUserFolders();
   mnx::FontWarmUp fonts;
   // The toolkit takes its own options out of argc and argv here.
   QApplication app(argc, argv);

@@ -22,7 +22,7 @@ void BarWidget::paintEvent(QPaintEvent*) {
 }
 
 void BarWidget::mousePressEvent(QMouseEvent* event) {
-  emit pressed(event->position());
+  emit pressed(event->button(), event->position());
 }
 
 void BarWidget::mouseMoveEvent(QMouseEvent* event) {

@@ -8,8 +8,9 @@
 namespace mnx {
 
 // One calibration bar: a filled rectangle that reports its mouse events in
-// pixels relative to its own top-left corner. The toolkit's implicit grab
-// keeps delivering moves and the release after a press, also off the bar.
+// pixels relative to its own top-left corner, a press with its button. The
+// toolkit's implicit grab keeps delivering moves and the release after a press,
+// also off the bar.
 class BarWidget : public QWidget {
   Q_OBJECT
  public:
@@ -17,7 +18,7 @@ class BarWidget : public QWidget {
   void SetColour(const QColor& colour);
 
  signals:
-  void pressed(QPointF pos);
+  void pressed(Qt::MouseButton button, QPointF pos);
   void moved(QPointF pos);
   void released();
 

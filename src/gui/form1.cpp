@@ -12,18 +12,17 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "app/form1_input.h"
-#include "bar_widget.h"
 #include "cursor_shapes.h"
 #include "file_names.h"
 #include "frm_about.h"
 #include "help_panel.h"
 #include "i18n/language_file.h"
-#include "picture_overlays.h"
 #include "picture_view.h"
+#include "results_window.h"
 #include "settings_window.h"
 #include "text_sync.h"
 #include "two_click_panel.h"
+#include "window_request.h"
 
 namespace mnx {
 
@@ -78,21 +77,19 @@ Form1::Form1(Platform& platform, QWidget* parent)
   ConnectLanguageEvents();
   ConnectViewEvents();
   ConnectHelpEvents();
+  ConnectResultsEvents();
+  request_ = new WindowRequest(this);
   Refresh();
   PlaceWindow();
 }
 
 Form1::~Form1() {
   // The settings and About windows work on this window's state. As children
-  // they would be destroyed only after the state, so they go first.
+  // they would be destroyed only after the state, so they go first; the
+  // results window, which has no parent, goes with them.
   delete frmSettings_;
   delete frmAbout_;
-}
-
-void Form1::PlaceWindow() {
-  const Rect& outer = s_.window.outer;
-  move(twips_.ToPixels(outer.left), twips_.ToPixels(outer.top));
-  resize(twips_.ToPixels(outer.width), twips_.ToPixels(outer.height));
+  delete frmResults_;
 }
 
 void Form1::Start(const QString& commandLine,
@@ -106,6 +103,7 @@ void Form1::Start(const std::string& commandLine,
   // the client area is fitted so the frame lands on it.
   const Rect designed = s_.window.outer;
   show();
+  FollowScreen();
   s_.window.outer = designed;
   ApplyWindowGeometry();
   settingsPlaces_ = SettingsPlacesFor(platform_.ProgramFolder(),
@@ -139,20 +137,10 @@ void Form1::AfterFirstFrame(std::function<void()> work) {
 }
 
 void Form1::ConnectEvents() {
-  connect(imgBild_, &PictureView::mouseMoved, this, &Form1::OnPictureMouseMove);
-  connect(imgBild_, &PictureView::mousePressed, this, &Form1::OnPicturePressed);
+  ConnectPictureEvents();
   for (QLineEdit* box : {txtStartX_, txtStartY_, txtEndeX_, txtEndeY_,
                          txtFormatX_, txtFormatY_}) {
     connect(box, &QLineEdit::textEdited, this, &Form1::OnCalibrationEdited);
-  }
-  for (int i = 0; i < 4; ++i) {
-    const BarId id = static_cast<BarId>(i);
-    connect(bars_[i], &BarWidget::pressed, this,
-            [this, id](QPointF pos) { OnBarPressed(id, pos); });
-    connect(bars_[i], &BarWidget::moved, this,
-            [this, id](QPointF pos) { OnBarMoved(id, pos); });
-    connect(bars_[i], &BarWidget::released, this,
-            [this, id] { OnBarReleased(id); });
   }
   connect(chkLogX_, &QCheckBox::clicked, this, [this](bool checked) {
     chkLogX_Click(s_.calibration, checked);
@@ -174,47 +162,6 @@ void Form1::OnCalibrationEdited() {
   c.formatY = txtFormatY_->text().toStdString();
 }
 
-void Form1::OnPictureMouseMove(QPointF pos) {
-  ShowPointerSetting(*imgBild_, s_.settings.mausCursorBild);
-  imgBild_MouseMove(s_, twips_.FromPixels(pos.x()), twips_.FromPixels(pos.y()),
-                    platform_.DecimalSeparator());
-  Refresh();
-  overlays_->PointerMoved(pos, s_.lblCoords);
-}
-
-void Form1::OnPicturePressed(Qt::MouseButton button, QPointF pos) {
-  const MouseButton pressed = button == Qt::LeftButton     ? MouseButton::Left
-                              : button == Qt::RightButton  ? MouseButton::Right
-                              : button == Qt::MiddleButton ? MouseButton::Middle
-                                                           : MouseButton::Other;
-  const FocusTarget focus = imgBild_MouseDown(
-      s_, pressed, twips_.FromPixels(pos.x()), twips_.FromPixels(pos.y()),
-      platform_.DecimalSeparator());
-  Refresh();
-  if (focus == FocusTarget::KeySink) txtCoords_->setFocus();
-}
-
-void Form1::OnBarPressed(BarId bar, QPointF pos) {
-  s_.verschiebeObjekt = BarPress(s_.drag, bar, twips_.FromPixels(pos.x()),
-                                 twips_.FromPixels(pos.y()));
-  Refresh();
-  txtCoords_->setFocus();
-}
-
-void Form1::OnBarMoved(BarId bar, QPointF pos) {
-  ShowPointerSetting(*bars_[static_cast<int>(bar)],
-                     s_.settings.mausCursorAchsen);
-  if (!s_.drag.ziehModus) return;
-  VerschiebenMitMaus(s_.bars, s_.drag, bar, twips_.FromPixels(pos.x()),
-                     twips_.FromPixels(pos.y()));
-  Refresh();
-}
-
-void Form1::OnBarReleased(BarId bar) {
-  BarRelease(s_.bars, s_.drag, bar);
-  Refresh();
-}
-
 void Form1::Refresh() {
   ShowLayout();
   ShowBars();
@@ -228,6 +175,7 @@ void Form1::Refresh() {
   ShowStatistics();
   ShowTilt();
   ShowOverlays();
+  ShowResults();
   if (frmSettings_ != nullptr) frmSettings_->Refresh();
 }
 
@@ -241,15 +189,6 @@ void Form1::ShowCalibration() {
   SetTextIfChanged(txtFormatY_, c.formatY);
   chkLogX_->setChecked(c.logX);
   chkLogY_->setChecked(c.logY);
-}
-
-void Form1::ShowBars() {
-  for (int i = 0; i < 4; ++i) {
-    BarWidget* bar = bars_[i];
-    PlaceWidget(bar, s_.bars[static_cast<BarId>(i)], twips_);
-    bar->setVisible(s_.bars.visible);
-  }
-  chkAchsenVerstecken_->setChecked(!s_.bars.visible);
 }
 
 void Form1::ShowLayout() {
@@ -267,50 +206,6 @@ void Form1::ShowLayout() {
   if (l.frameHelpVisible || frameHelp_ != nullptr) {
     PlaceWidget(Help(), l.frameHelp, twips_);
     frameHelp_->setVisible(l.frameHelpVisible);
-  }
-}
-
-void Form1::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  const QSize outer = frameGeometry().size();
-  // The window taking a size we gave it (a picture, a project) moves no bar.
-  // Any other new size comes from the user or the window system, and the
-  // bars follow the picture area.
-  // A window manager may add its frame only after our request, so the
-  // client size we asked for counts as ours too.
-  const bool ours = outer == twips_.ToPixels(s_.window.outer).size() ||
-                    event->size() == askedClientSize_;
-  if (event->size() == askedClientSize_) askedClientSize_ = QSize();
-  s_.window.outer.width = static_cast<float>(twips_.FromPixels(outer.width()));
-  s_.window.outer.height =
-      static_cast<float>(twips_.FromPixels(outer.height()));
-  if (barsPlaced_ && !ours) {
-    // The bars stay on the same picture features: no work of the user's
-    // changes, so work that was saved stays saved.
-    const bool saved = !savedWork_.ChangedIn(s_);
-    LayOutKeepingBarsOnThePicture(s_);
-    if (saved) savedWork_.Take(s_);
-  } else {
-    Form_Resize(s_);
-  }
-  Refresh();
-}
-
-void Form1::moveEvent(QMoveEvent* event) {
-  QMainWindow::moveEvent(event);
-  const QRect outer = frameGeometry();
-  s_.window.outer.left = static_cast<float>(twips_.FromPixels(outer.left()));
-  s_.window.outer.top = static_cast<float>(twips_.FromPixels(outer.top()));
-}
-
-void Form1::changeEvent(QEvent* event) {
-  QMainWindow::changeEvent(event);
-  // The core knows whether the window is maximised or minimised: a picture
-  // then leaves its size alone and a project records the state.
-  if (event->type() == QEvent::WindowStateChange) {
-    s_.window.windowState = isMinimized()   ? WindowState::Minimised
-                            : isMaximized() ? WindowState::Maximised
-                                            : WindowState::Normal;
   }
 }
 

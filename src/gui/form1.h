@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/form1_state.h"
+#include "app/picture_press.h"
 #include "documents/dispatch.h"
 #include "documents/settings_file.h"
 #include "documents/unsaved_work.h"
@@ -41,6 +42,8 @@ class PictureControl;
 class PictureOverlays;
 class PictureView;
 class PdfPages;
+class ResultsWindow;
+class WindowRequest;
 
 // The main window's menus and their entries, built once in BuildMenus.
 struct Form1Menus {
@@ -65,6 +68,8 @@ struct Form1Menus {
   QMenu* mnuInfo = nullptr;
   QAction* mnuHelp = nullptr;
   QAction* mnuAbout = nullptr;
+  QAction* mnuExport = nullptr;   // in mnuDatei
+  QAction* mnuResults = nullptr;  // in mnuSettings
   QAction* mnuPreviousPage = nullptr;
   QAction* mnuNextPage = nullptr;
   QAction* mnuChoosePage = nullptr;
@@ -91,11 +96,14 @@ class Form1 : public QMainWindow {
   void Start(const QString& commandLine,
              const std::function<void(QWidget*)>& associateFileTypes = {});
 
-  // Opens a picture or a project, as the open dialog, a drop or the command
-  // line do. The path is the file system's bytes. While it loads no user
-  // input runs, and a load that opens nothing leaves the window as it was.
-  void Open(const std::string& path);
-  void Open(const QString& path);
+  // Opens a picture or a project, as the command line does; the open
+  // dialog, a drop and a paste first ask about unsaved work. The path is
+  // the file system's bytes. While it loads no user input runs, and a load
+  // that opens nothing leaves the window as it was. A page of a PDF file is
+  // drawn in the background first and opens once drawn: Nothing is opened
+  // at the time of the call.
+  Opened Open(const std::string& path);
+  Opened Open(const QString& path);
 
   Form1State& state() { return s_; }
   PictureView* pictureView() const { return imgBild_; }
@@ -111,15 +119,21 @@ class Form1 : public QMainWindow {
   void BuildControls();
   void BuildMenus();
   void ConnectEvents();
+  // Places the window at its design place and size before it shows.
   void PlaceWindow();
   // Runs work from the event loop once the window's first frame is painted.
   void AfterFirstFrame(std::function<void()> work);
 
+  // The picture and the bars over it.
+  void ConnectPictureEvents();
+  // The device pixel ratio follows the window onto another screen.
+  void FollowScreen();
   void OnPictureMouseMove(QPointF pos);
   void OnPicturePressed(Qt::MouseButton button, QPointF pos);
-  void OnBarPressed(BarId bar, QPointF pos);
+  void OnBarPressed(BarId bar, Qt::MouseButton button, QPointF pos);
   void OnBarMoved(BarId bar, QPointF pos);
   void OnBarReleased(BarId bar);
+  void Press(const PicturePress& press);
   void OnCalibrationEdited();
 
   // Point list and statistics.
@@ -153,7 +167,24 @@ class Form1 : public QMainWindow {
   void ConnectFileEvents();
   // Runs a load of a picture or project with no user input meanwhile, then
   // shows what it opened.
-  void Load(const std::function<Opened()>& open);
+  Opened Load(const std::function<Opened()>& open);
+  // The open command: the dialog starts in the folder of the picture shown,
+  // else the one it last opened from, else the home folder.
+  void mnuLoadSettings_Click();
+  // Opens path in place of the picture or project shown, as the open
+  // dialog and a drop do: after asking about unsaved work.
+  void OpenInstead(const std::string& path);
+  // Asks about unsaved work that another picture or project would replace
+  // and runs replace unless the user cancels; replace tells whether it
+  // replaced anything.
+  void ReplaceAfterAsking(CloseQuestion question,
+                          const std::function<bool()>& replace);
+  // The answer to the question about unsaved work: go on (nothing to ask,
+  // or saved), go on without it, or stay.
+  enum class WorkAnswer { Go, Discarded, Stay };
+  WorkAnswer AskAboutUnsavedWork(CloseQuestion question);
+  // Asks the window system for the state's window geometry, fitted onto the
+  // screens.
   void ApplyWindowGeometry();
   // The save command; true when the project was written.
   bool SaveProject();
@@ -163,9 +194,13 @@ class Form1 : public QMainWindow {
   // Pages of PDF files: drawn in the background before the load that shows
   // them, a page picker for a document of several pages, page turning.
   void BuildPdfMenus();
-  // True when path shows a page of a PDF file: it then opens once drawn.
-  bool OpenPdfPage(const std::string& path);
-  void DrawPdfPage(const std::string& path, const PdfPageRef& page);
+  // Draws the page that opening path shows and opens path once it is
+  // drawn; discarded tells that the user chose to lose the work shown.
+  void DrawPdfPage(const std::string& path, const PdfPageRef& page,
+                   bool discarded);
+  // Turns to page seite of the PDF file shown, after asking about unsaved
+  // work: the page has a project of its own.
+  void OpenOtherPage(int seite);
   // Asks for a page of the PDF file at pdf; 0 when none is chosen.
   int PickPage(const std::string& pdf, int seiten, int current);
   void TurnPage(int step);
@@ -184,6 +219,13 @@ class Form1 : public QMainWindow {
   void ConnectHelpEvents();
   void mnuHelp_Click();
   void mnuAbout_Click();
+
+  // The results window and the export of the results, with their menu
+  // entries.
+  void ConnectResultsEvents();
+  void mnuResults_Click();
+  void mnuExport_Click();
+  void ShowResults();
 
   // Brings every widget up to the state; unchanged widgets cost nothing.
   void Refresh();
@@ -215,8 +257,9 @@ class Form1 : public QMainWindow {
   // The start-up placement has laid the bars: from now on they follow the
   // picture area when the window changes its size.
   bool barsPlaced_ = false;
-  // The client size the window last asked for; its arrival moves no bar.
-  QSize askedClientSize_;
+  // The geometry the program last asked the window system for; its answers
+  // move no bar.
+  WindowRequest* request_ = nullptr;
 
   // The controls, named as the window's design names them.
   QGroupBox* frame1_ = nullptr;
@@ -252,6 +295,7 @@ class Form1 : public QMainWindow {
   QPointer<HelpWindow> frmHilfe_;
   QPointer<AboutWindow> frmAbout_;
   FrmFileAssociation* frmFileAssociation_ = nullptr;
+  ResultsWindow* frmResults_ = nullptr;  // made when first shown
   PictureView* imgBild_ = nullptr;
   std::array<BarWidget*, 4> bars_{};  // in BarId order
   QTimer* timer1_ = nullptr;

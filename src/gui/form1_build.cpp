@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "apply_texts.h"
 #include "bar_widget.h"
 #include "drawings.h"
 #include "fitted_caption.h"
@@ -16,6 +17,7 @@
 #include "form1_design.h"
 #include "make_widget.h"
 #include "picture_view.h"
+#include "windows_on_screen.h"
 
 namespace mnx {
 
@@ -37,12 +39,15 @@ void Form1::BuildControls() {
   frame1_ = MakeFrame(client, "Frame1", s_.layout.frame1, t);
   lblpfad_ = Make<QLabel>(frame1_, "lblpfad", s_.layout.lblpfad, t);
   lblpfad_->setFrameStyle(QFrame::Box | QFrame::Plain);
-  MakeAt<QLabel>(kForm1DesignPlaces, frame1_, "Label1", t, "Start X");
-  MakeAt<QLabel>(kForm1DesignPlaces, frame1_, "Label2", t, "Start Y");
+  // The captions keep their design places in every language: one that needs
+  // more room than its place gives is drawn a little smaller (the places
+  // were made for a narrower font than ours; "Start X" already needs it).
+  MakeAt<FittedCaption>(kForm1DesignPlaces, frame1_, "Label1", t, "Start X");
+  MakeAt<FittedCaption>(kForm1DesignPlaces, frame1_, "Label2", t, "Start Y");
   txtStartX_ = MakeAt<QLineEdit>(kForm1DesignPlaces, frame1_, "txtStartX", t);
   txtStartY_ = MakeAt<QLineEdit>(kForm1DesignPlaces, frame1_, "txtStartY", t);
-  MakeAt<QLabel>(kForm1DesignPlaces, frame1_, "Label3", t, "Ende X");
-  MakeAt<QLabel>(kForm1DesignPlaces, frame1_, "Label4", t, "Ende Y");
+  MakeAt<FittedCaption>(kForm1DesignPlaces, frame1_, "Label3", t, "Ende X");
+  MakeAt<FittedCaption>(kForm1DesignPlaces, frame1_, "Label4", t, "Ende Y");
   txtEndeX_ = MakeAt<QLineEdit>(kForm1DesignPlaces, frame1_, "txtEndeX", t);
   txtEndeY_ = MakeAt<QLineEdit>(kForm1DesignPlaces, frame1_, "txtEndeY", t);
   chkLogX_ =
@@ -51,9 +56,8 @@ void Form1::BuildControls() {
       MakeAt<QCheckBox>(kForm1DesignPlaces, frame1_, "chkLogY", t, "log");
   txtFormatX_ = MakeAt<QLineEdit>(kForm1DesignPlaces, frame1_, "txtFormatX", t);
   txtFormatY_ = MakeAt<QLineEdit>(kForm1DesignPlaces, frame1_, "txtFormatY", t);
-  label5_ = MakeAt<QLabel>(kForm1DesignPlaces, frame1_, "Label5", t);
+  label5_ = MakeAt<FittedCaption>(kForm1DesignPlaces, frame1_, "Label5", t, "");
   label5_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label5_->setWordWrap(true);
   chkAchsenVerstecken_ =
       MakeAt<QCheckBox>(kForm1DesignPlaces, frame1_, "chkAchsenVerstecken", t,
                         "Achsen verstecken");
@@ -70,9 +74,9 @@ void Form1::BuildControls() {
   // and the place holds two.
   MakeAt<FittedCaption>(kForm1DesignPlaces, frameSem_, "Label10", t,
                         "Kipp-Winkel Kompensation: AN");
-  MakeAt<QLabel>(kForm1DesignPlaces, frameSem_, "Label12", t, "Winkel");
+  MakeAt<FittedCaption>(kForm1DesignPlaces, frameSem_, "Label12", t, "Winkel");
   txtWinkel_ = MakeAt<QLineEdit>(kForm1DesignPlaces, frameSem_, "txtWinkel", t);
-  MakeAt<QLabel>(kForm1DesignPlaces, frameSem_, "Label11", t, "Faktor:");
+  MakeAt<FittedCaption>(kForm1DesignPlaces, frameSem_, "Label11", t, "Faktor:");
   lblKomp_ = MakeAt<QLabel>(kForm1DesignPlaces, frameSem_, "lblKomp", t);
   lblCoords_ = MakeAt<QLabel>(kForm1DesignPlaces, frame1_, "lblCoords", t);
   lblCoords_->hide();
@@ -102,9 +106,19 @@ void Form1::BuildControls() {
   // The list-column panels come when first shown (TwoClick, Help), over
   // everything built here; the bars lie over the picture.
 
+  // The window's own tooltips, shown until a language file gives others.
+  txtStartX_->setToolTip(
+      ToolTipFor("Startwert der Achse; bei logarithmischer Auftragung muss "
+                 "hier die 10er Potenz hin"));
+  picAchsen_->setToolTip(ToolTipFor("Achsen durch zwei Klicks festlegen"));
+  picHelp_->setToolTip(ToolTipFor("Hilfe anzeigen"));
+  picSEM_->setToolTip(ToolTipFor("Kipp-Winkel Korrektur (für SEM Bilder)"));
+
   timer1_ = new QTimer(this);
   timer1_->setObjectName("Timer1");
   timer1_->setInterval(400);
+
+  new WindowsOnScreen(this);
 }
 
 void Form1::BuildMenus() {

@@ -1,16 +1,16 @@
 // The main window's ways in for pictures and projects, the save command and
-// the question before closing.
+// the question about unsaved work before it is closed or replaced.
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
-#include <QGuiApplication>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 
-#include "app/screen_fit.h"
 #include "dialog_filter.h"
 #include "documents/dispatch.h"
+#include "documents/picture_loading.h"
 #include "documents/project_io.h"
 #include "drop_guard.h"
 #include "file_names.h"
@@ -19,37 +19,81 @@
 #include "i18n/message_keys.h"
 #include "input_blocker.h"
 #include "picture_view.h"
+#include "view_preferences.h"
 
 namespace mnx {
 
 void Form1::ConnectFileEvents() {
   connect(menus_.mnuSaveSettings, &QAction::triggered, this,
           [this] { SaveProject(); });
-  connect(menus_.mnuLoadSettings, &QAction::triggered, this, [this] {
-    if (loading_) return;
-    const QString filter =
-        ToQtFilter(OpenFilter(QImageReader::supportedImageFormats() << "pdf"));
-    const QString path =
-        QFileDialog::getOpenFileName(this, QString(), QString(), filter);
-    if (!path.isEmpty()) Open(path);
-  });
+  connect(menus_.mnuLoadSettings, &QAction::triggered, this,
+          &Form1::mnuLoadSettings_Click);
   connect(imgBild_, &PictureView::fileDropped, this,
-          [this](const std::string& path) { Open(path); });
+          [this](const std::string& path) { OpenInstead(path); });
+  connect(menus_.mnuBildVonClipb, &QAction::triggered, this, [this] {
+    ReplaceAfterAsking(QuestionBeforePasting(s_, savedWork_, platform_),
+                       [this] {
+                         BildAusClipboardEinfügen(platform_);
+                         return true;
+                       });
+  });
   // Only the picture takes files; a file's address must not become text in
   // a box, and from there part of the project.
   new FileDropGuard(this, imgBild_);
 }
 
-void Form1::Open(const QString& path) { Open(FileNameBytes(path)); }
-
-void Form1::Open(const std::string& path) {
-  // A load lets waiting events run; one of them may be another open.
-  if (loading_ || OpenPdfPage(path)) return;
-  Load([this, &path] { return BildOderMNXLaden(s_, platform_, path); });
+void Form1::mnuLoadSettings_Click() {
+  if (loading_) return;
+  const QString filter =
+      ToQtFilter(OpenFilter(QImageReader::supportedImageFormats() << "pdf"));
+  const QString start = QFile::decodeName(QByteArray::fromStdString(
+      OpenDialogFolder(s_.picture.lblpfad, FileNameBytes(LoadLastOpenFolder()),
+                       FileNameBytes(QDir::homePath()))));
+  const QString path =
+      QFileDialog::getOpenFileName(this, QString(), start, filter);
+  if (path.isEmpty()) return;
+  SaveLastOpenFolder(QFileInfo(path).absolutePath());
+  OpenInstead(FileNameBytes(path));
 }
 
-void Form1::Load(const std::function<Opened()>& open) {
+void Form1::OpenInstead(const std::string& path) {
   if (loading_) return;
+  const CloseQuestion question = QuestionBeforeOpening(s_, savedWork_, path);
+  if (const std::optional<PdfPageRef> page = PdfPageOpenedBy(path)) {
+    // A page opens once drawn; the answer waits for it.
+    const WorkAnswer answer = AskAboutUnsavedWork(question);
+    if (answer != WorkAnswer::Stay) {
+      DrawPdfPage(path, *page, answer == WorkAnswer::Discarded);
+    }
+    return;
+  }
+  ReplaceAfterAsking(question,
+                     [this, &path] { return Open(path) != Opened::Nothing; });
+}
+
+void Form1::ReplaceAfterAsking(CloseQuestion question,
+                               const std::function<bool()>& replace) {
+  const WorkAnswer answer = AskAboutUnsavedWork(question);
+  if (answer == WorkAnswer::Stay) return;
+  // What the user chose to discard is answered for: only later changes ask.
+  if (replace() && answer == WorkAnswer::Discarded) savedWork_.Take(s_);
+  Refresh();
+}
+
+Opened Form1::Open(const QString& path) { return Open(FileNameBytes(path)); }
+
+Opened Form1::Open(const std::string& path) {
+  // A load lets waiting events run; one of them may be another open.
+  if (loading_) return Opened::Nothing;
+  if (const std::optional<PdfPageRef> page = PdfPageOpenedBy(path)) {
+    DrawPdfPage(path, *page, false);
+    return Opened::Nothing;
+  }
+  return Load([this, &path] { return BildOderMNXLaden(s_, platform_, path); });
+}
+
+Opened Form1::Load(const std::function<Opened()>& open) {
+  if (loading_) return Opened::Nothing;
   const WindowGeometry before = s_.window;
   Opened opened = Opened::Nothing;
   {
@@ -59,13 +103,15 @@ void Form1::Load(const std::function<Opened()>& open) {
     loading_ = false;
   }
   ShowPageEntries();
-  if (opened == Opened::Nothing) return;
-  if (opened == Opened::Project) savedWork_.Take(s_);
+  if (opened == Opened::Nothing) return opened;
   if (s_.window.outer != before.outer ||
       s_.window.windowState != before.windowState) {
     ApplyWindowGeometry();
   }
+  // The project as the screen shows it matches its file.
+  if (opened == Opened::Project) savedWork_.Take(s_);
   Refresh();
+  return opened;
 }
 
 bool Form1::SaveProject() {
@@ -78,8 +124,12 @@ bool Form1::SaveProject() {
 }
 
 bool Form1::MayClose() {
-  const CloseQuestion question = FrageBeimSchließen(s_, savedWork_);
-  if (question == CloseQuestion::None) return true;
+  return AskAboutUnsavedWork(FrageBeimSchließen(s_, savedWork_)) !=
+         WorkAnswer::Stay;
+}
+
+Form1::WorkAnswer Form1::AskAboutUnsavedWork(CloseQuestion question) {
+  if (question == CloseQuestion::None) return WorkAnswer::Go;
   const auto text = [this](const Message& message) {
     return QString::fromStdString(MessageText(s_.sprache, message));
   };
@@ -96,42 +146,11 @@ bool Form1::MayClose() {
   box.setDefaultButton(save != nullptr ? save : cancel);
   box.setEscapeButton(cancel);
   box.exec();
-  if (box.clickedButton() == discard) return true;
-  return save != nullptr && box.clickedButton() == save && SaveProject();
-}
-
-void Form1::ApplyWindowGeometry() {
-  switch (s_.window.windowState) {
-    case WindowState::Minimised:
-      showMinimized();
-      return;
-    case WindowState::Maximised:
-      showMaximized();
-      return;
-    case WindowState::Normal:
-      if (isMinimized() || isMaximized()) showNormal();
+  if (box.clickedButton() == discard) return WorkAnswer::Discarded;
+  if (save != nullptr && box.clickedButton() == save && SaveProject()) {
+    return WorkAnswer::Go;
   }
-  std::vector<Rect> screens;
-  for (const QScreen* screen : QGuiApplication::screens()) {
-    const QRect a = screen->availableGeometry();
-    screens.push_back({float(twips_.FromPixels(a.x())),
-                       float(twips_.FromPixels(a.y())),
-                       float(twips_.FromPixels(a.width())),
-                       float(twips_.FromPixels(a.height()))});
-  }
-  // The state follows the place and size the screens allow, so the window's
-  // answer to it is no change of the user's.
-  const Rect fitted = FitOntoScreens(s_.window.outer, screens);
-  if (!(fitted == s_.window.outer)) {
-    s_.window.outer = fitted;
-    Form_Resize(s_);
-  }
-  const QRect outer = twips_.ToPixels(fitted);
-  // The frame's own size comes on top of the client area.
-  const QSize frame = frameGeometry().size() - size();
-  askedClientSize_ = outer.size() - frame;
-  resize(askedClientSize_);
-  move(outer.topLeft());
+  return WorkAnswer::Stay;
 }
 
 }  // namespace mnx

@@ -18,6 +18,7 @@
 #include "list_box_filler.h"
 #include "picture_control.h"
 #include "picture_overlays.h"
+#include "results_window.h"
 #include "text_sync.h"
 
 namespace mnx {
@@ -127,6 +128,7 @@ void Form1::ShowList() {
   const std::string& list = s_.list.txtErg;
   if (list == shownList_) return;
   overlays_->ListChanged(list, platform_.DecimalSeparator());
+  if (frmResults_ != nullptr) frmResults_->ListChanged();
   // The state already holds what is written here.
   const QSignalBlocker blocker(txtErg_);
   const TextDifference d = DifferenceOf(shownList_, list);

@@ -11,7 +11,6 @@
 #include "apply_texts.h"
 #include "axes/blink.h"
 #include "bar_widget.h"
-#include "documents/picture_loading.h"
 #include "form1.h"
 #include "frm_file_association.h"
 #include "help_panel.h"
@@ -54,10 +53,6 @@ void Form1::ConnectModeEvents() {
     mnuCropAxes_Click(s_);
     Refresh();
     FocusSettingsThickness();
-  });
-  connect(menus_.mnuBildVonClipb, &QAction::triggered, this, [this] {
-    BildAusClipboardEinfügen(platform_);
-    Refresh();
   });
   connect(menus_.mnuFileAssoc, &QAction::triggered, this,
           &Form1::mnuFileAssoc_Click);
@@ -115,6 +110,14 @@ bool Form1::OnKeySinkKey(QKeyEvent* event) {
   const KeyAction action =
       TasteAufForm(VirtualKeyCode(*event), ModifierBits(*event));
   if (action.kind == KeyActionKind::None) return false;
+  if (action.kind == KeyActionKind::PasteBitmap) {
+    ReplaceAfterAsking(QuestionBeforePasting(s_, savedWork_, platform_),
+                       [this, &action] {
+                         RunKeyAction(s_, platform_, action);
+                         return true;
+                       });
+    return true;
+  }
   RunKeyAction(s_, platform_, action);
   Refresh();
   return true;

@@ -51,14 +51,8 @@ void Form1::BuildPdfMenus() {
   connect(m.mnuChoosePage, &QAction::triggered, this, &Form1::ChoosePage);
 }
 
-bool Form1::OpenPdfPage(const std::string& path) {
-  const std::optional<PdfPageRef> page = PdfPageOpenedBy(path);
-  if (!page) return false;
-  DrawPdfPage(path, *page);
-  return true;
-}
-
-void Form1::DrawPdfPage(const std::string& path, const PdfPageRef& page) {
+void Form1::DrawPdfPage(const std::string& path, const PdfPageRef& page,
+                        bool discarded) {
   const auto text = [this](const Message& message) {
     return QString::fromStdString(MessageText(s_.sprache, message));
   };
@@ -76,7 +70,7 @@ void Form1::DrawPdfPage(const std::string& path, const PdfPageRef& page) {
   });
   pdfPages_->DrawInBackground(
       page.pdf, page.seite, ScreenPixelBound(),
-      [this, path, page, progress](PageDrawing drawing) {
+      [this, path, page, progress, discarded](PageDrawing drawing) {
         delete progress;
         if (const PdfFailure* failure = std::get_if<PdfFailure>(&drawing)) {
           platform_.ShowMessage(
@@ -87,20 +81,26 @@ void Form1::DrawPdfPage(const std::string& path, const PdfPageRef& page) {
         const DrawnPage& drawn = std::get<DrawnPage>(drawing);
         if (drawn.pixels.isNull()) {
           const int chosen = PickPage(page.pdf, drawn.seiten, 1);
-          if (chosen > 0) DrawPdfPage(path, {page.pdf, chosen});
+          if (chosen > 0) DrawPdfPage(path, {page.pdf, chosen}, discarded);
           return;
         }
         const int seite = drawn.seite;
         pdfPages_->Hold(page.pdf, std::move(drawing));
         // The PDF opened itself opens the page chosen; a project opens as
         // it names its page.
-        Load([this, &path, &page, seite] {
+        const Opened opened = Load([this, &path, &page, seite] {
           return path == page.pdf
                      ? PdfSeiteLaden(s_, platform_, page.pdf, seite)
                      : BildOderMNXLaden(s_, platform_, path);
         });
         // A page drawn for a load that did not take it is not kept.
         pdfPages_->TakeHeld(page.pdf, seite);
+        // What the user chose to discard is answered for: only later
+        // changes ask.
+        if (opened != Opened::Nothing && discarded) {
+          savedWork_.Take(s_);
+          Refresh();
+        }
       });
 }
 
@@ -116,19 +116,22 @@ int Form1::PickPage(const std::string& pdf, int seiten, int current) {
 void Form1::TurnPage(int step) {
   const std::optional<int> seite =
       TurnedPage(s_.picture.seite, s_.picture.seiten, step);
-  // The next page has a project of its own: the work on this one is asked
-  // about as before another picture.
-  if (!seite || loading_ || !MayClose()) return;
-  const std::string pdf = s_.picture.lblpfad;
-  DrawPdfPage(pdf, {pdf, *seite});
+  if (seite && !loading_) OpenOtherPage(*seite);
 }
 
 void Form1::ChoosePage() {
   if (s_.picture.seiten < 2 || loading_) return;
+  const int chosen =
+      PickPage(s_.picture.lblpfad, s_.picture.seiten, s_.picture.seite);
+  if (chosen != 0 && chosen != s_.picture.seite) OpenOtherPage(chosen);
+}
+
+void Form1::OpenOtherPage(int seite) {
   const std::string pdf = s_.picture.lblpfad;
-  const int chosen = PickPage(pdf, s_.picture.seiten, s_.picture.seite);
-  if (chosen == 0 || chosen == s_.picture.seite || !MayClose()) return;
-  DrawPdfPage(pdf, {pdf, chosen});
+  const WorkAnswer answer =
+      AskAboutUnsavedWork(QuestionBeforeOpening(s_, savedWork_, pdf));
+  if (answer == WorkAnswer::Stay) return;
+  DrawPdfPage(pdf, {pdf, seite}, answer == WorkAnswer::Discarded);
 }
 
 void Form1::ShowPageEntries() {

@@ -144,7 +144,8 @@ void Form1::ShowViewOptions() {
 
 void Form1::ShowOverlays() {
   overlays_->Place(ScalesOf(s_.calibration, s_.bars),
-                   {s_.layout.imgBild, twips_.perPixel()}, s_.tilt.semModus);
+                   {s_.layout.imgBild, twips_.perPixel()}, s_.tilt.semModus,
+                   FittedView(s_));
 }
 
 // Undo and redo of the list run from the menu's shortcuts wherever the focus

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "drawings.h"
+#include "file_names.h"
 #include "help/about_texts.h"
 #include "help/manual_location.h"
 #include "make_widget.h"
@@ -61,14 +62,21 @@ void AboutWindow::BuildControls() {
   separator->setFrameShadow(QFrame::Sunken);
 
   Make<QLabel>(this, "Label1", {240, 3180, 1560, 285}, t, "User's manual:");
-  label2_ = Make<QLabel>(this, "Label2", {1860, 3180, 2700, 285}, t,
-                         "manual/index.html");
+  label2_ = Make<QLabel>(this, "Label2", {1860, 3180, 2700, 285}, t);
   SetFont(label2_, true, 0, true);
   QPalette linkColour = label2_->palette();
   linkColour.setColor(QPalette::WindowText, QColor(0, 0, 128));
   label2_->setPalette(linkColour);
   label2_->setCursor(Qt::PointingHandCursor);
   label2_->installEventFilter(this);
+  // The link names the manual's file, whole in its tooltip, so the user can
+  // open it by hand when the desktop's opener fails after it has started,
+  // which the program never learns of.
+  const QString manual =
+      ShownFileName(ManualPlace(platform_.ProgramFolder()).string());
+  label2_->setToolTip(manual);
+  label2_->setText(label2_->fontMetrics().elidedText(manual, Qt::ElideMiddle,
+                                                     label2_->width()));
 
   cmdOK_ = Make<QPushButton>(this, "cmdOK", {4680, 3120, 1200, 375}, t, "OK");
   cmdOK_->setDefault(true);

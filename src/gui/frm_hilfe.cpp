@@ -51,9 +51,9 @@ HelpWindow::HelpWindow(QWidget* parent)
   AddKeyPicture(this, 2, Drawing::KeyRight, {1920, 960, 495, 495}, t);
   AddKeyPicture(this, 3, Drawing::KeySpace, {3480, 960, 1425, 495}, t);
   AddKeyPicture(this, 5, Drawing::KeyEnter, {5040, 480, 645, 975}, t);
-  AddKeyCaption(this, "Label2", "Shift, Ctrl, Crtrl + Shift",
-                {840, 1560, 1575, 855}, t);
-  AddKeyCaption(this, "Label3", "Space, Enter", {3720, 1560, 1575, 855}, t);
+  AddKeyCaption(this, "Label2", kModifierKeysCaption, {840, 1560, 1575, 855},
+                t);
+  AddKeyCaption(this, "Label3", kAddKeysCaption, {3720, 1560, 1575, 855}, t);
   AddTextBox(this, "Label1", kArrowKeyText, {360, 2520, 2655, 2055}, t);
   AddTextBox(this, "Label4", kSpaceEnterText, {3480, 2520, 2655, 2055}, t);
 }

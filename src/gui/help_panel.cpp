@@ -22,11 +22,11 @@ HelpPanel::HelpPanel(const Twips& twips, QWidget* parent)
   AddKeyPicture(this, 1, Drawing::KeyLeft, {360, 960, 495, 495}, twips);
   AddKeyPicture(this, 4, Drawing::KeyDown, {840, 960, 495, 495}, twips);
   AddKeyPicture(this, 2, Drawing::KeyRight, {1320, 960, 495, 495}, twips);
-  AddKeyCaption(this, "Label8", "Shift, Ctrl, Crtrl + Shift",
-                {240, 1560, 1575, 855}, twips);
+  AddKeyCaption(this, "Label8", kModifierKeysCaption, {240, 1560, 1575, 855},
+                twips);
   AddKeyPicture(this, 5, Drawing::KeyEnter, {1560, 2640, 645, 975}, twips);
   AddKeyPicture(this, 3, Drawing::KeySpace, {240, 3120, 1185, 495}, twips);
-  AddKeyCaption(this, "Label9", "Space, Enter", {240, 3720, 1935, 375}, twips);
+  AddKeyCaption(this, "Label9", kAddKeysCaption, {240, 3720, 1935, 375}, twips);
 }
 
 }  // namespace mnx

@@ -48,14 +48,17 @@ void Magnifier::Show(const QImage& picture, QPointF pixel,
   update();
 }
 
-void Magnifier::Follow(const PictureView& view, QPointF pos,
+void Magnifier::Follow(const PictureView& view, QPointF pos, PicturePoint pixel,
                        const QString& coordinates) {
-  const QRect area = view.contentsRect();
   const QImage& picture = view.picture();
-  const QPointF inArea = pos - area.topLeft();
-  const PicturePlace pixel =
-      PicturePixelAt(inArea.x(), inArea.y(), {area.width(), area.height()},
-                     {picture.width(), picture.height()});
+  // The view may hold fewer pixels than the picture has, never more than
+  // it draws.
+  const QSize full = view.fullSize();
+  QPointF held;
+  if (!full.isEmpty()) {
+    held = QPointF(pixel.x * picture.width() / full.width(),
+                   pixel.y * picture.height() / full.height());
+  }
   if (QWidget* parent = parentWidget()) {
     const QPoint pointer = view.mapTo(parent, pos.toPoint());
     const PixelPoint place =
@@ -63,7 +66,7 @@ void Magnifier::Follow(const PictureView& view, QPointF pos,
                        {parent->width(), parent->height()});
     move(place.x, place.y);
   }
-  Show(picture, {pixel.x, pixel.y}, coordinates);
+  Show(picture, held, coordinates);
 }
 
 void Magnifier::paintEvent(QPaintEvent*) {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "view/view_transform.h"
+
 namespace mnx {
 
 class PictureView;
@@ -30,8 +32,10 @@ class Magnifier : public QWidget {
   void Show(const QImage& picture, QPointF pixel, const QString& coordinates);
 
   // Follows the pointer at `pos` over `view` (pixels of the view): goes
-  // beside it inside the parent widget and shows the view's picture there.
-  void Follow(const PictureView& view, QPointF pos, const QString& coordinates);
+  // beside it inside the parent widget and shows the view's picture around
+  // `pixel`, the place under the pointer on the picture's own pixels.
+  void Follow(const PictureView& view, QPointF pos, PicturePoint pixel,
+              const QString& coordinates);
 
   const QString& text() const { return text_; }
 

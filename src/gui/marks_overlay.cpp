@@ -2,14 +2,36 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace mnx {
 
 namespace {
 
 constexpr int kArm = 4;  // the cross reaches this far from its point
+constexpr int kHighlightArm = 8;
 const QColor kMarkColour(255, 0, 255);
+const QColor kHighlightColour(0, 255, 255);
 const QColor kHaloColour(255, 255, 255, 200);
+
+// Each cross and line once, first as a light halo and then in its colour,
+// so they show on dark and light pictures alike.
+template <class Drawn>
+void Draw(QPainter& painter, const Drawn& drawn, int arm, const QColor& colour,
+          int width, int haloWidth) {
+  std::vector<QLine> arms;
+  arms.reserve(drawn.points.size() * 2);
+  for (const QPoint& p : drawn.points) {
+    arms.emplace_back(p.x() - arm, p.y(), p.x() + arm, p.y());
+    arms.emplace_back(p.x(), p.y() - arm, p.x(), p.y() + arm);
+  }
+  for (const auto& [pen, penWidth] :
+       {std::pair{kHaloColour, haloWidth}, std::pair{colour, width}}) {
+    painter.setPen(QPen(pen, penWidth));
+    painter.drawLines(drawn.pairs.data(), static_cast<int>(drawn.pairs.size()));
+    painter.drawLines(arms.data(), static_cast<int>(arms.size()));
+  }
+}
 
 }  // namespace
 
@@ -19,20 +41,27 @@ MarksOverlay::MarksOverlay(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_NoSystemBackground);
 }
 
-void MarksOverlay::SetMarks(const Marks& marks, const Twips& twips) {
-  points_.clear();
-  points_.reserve(marks.points.size());
-  for (const MarkPoint& p : marks.points) {
-    points_.emplace_back(twips.ToPixels(p.x), twips.ToPixels(p.y));
-  }
-  auto pixels = [&twips](MarkPoint p) {
-    return QPointF(p.x / twips.perPixel(), p.y / twips.perPixel());
+MarksOverlay::Drawn MarksOverlay::ToDevicePixels(const Marks& marks,
+                                                 const ViewTransform& view) {
+  const auto pixel = [&view](MarkPoint p) {
+    const PixelPoint d = view.DevicePixelAt({p.x, p.y});
+    return QPoint(d.x, d.y);
   };
-  pairs_.clear();
-  pairs_.reserve(marks.pairs.size());
+  Drawn drawn;
+  drawn.points.reserve(marks.points.size());
+  for (const MarkPoint& p : marks.points) drawn.points.push_back(pixel(p));
+  drawn.pairs.reserve(marks.pairs.size());
   for (const MarkLine& line : marks.pairs) {
-    pairs_.emplace_back(pixels(line.from), pixels(line.to));
+    drawn.pairs.emplace_back(pixel(line.from), pixel(line.to));
   }
+  return drawn;
+}
+
+void MarksOverlay::SetMarks(const Marks& marks, const Marks& highlight,
+                            const ViewTransform& view) {
+  marks_ = ToDevicePixels(marks, view);
+  highlight_ = ToDevicePixels(highlight, view);
+  deviceRatio_ = view.screen.deviceRatio;
   stale_ = true;
   update();
 }
@@ -42,36 +71,34 @@ void MarksOverlay::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
 }
 
-void MarksOverlay::paintEvent(QPaintEvent* event) {
+void MarksOverlay::paintEvent(QPaintEvent*) {
   if (stale_) Render();
   if (drawing_.isNull()) return;
-  QPainter(this).drawImage(event->rect(), drawing_, event->rect());
+  QPainter(this).drawImage(QPoint(0, 0), drawing_);
 }
 
-// Each cross and line once, first as a light halo and then in the mark
-// colour, so they show on dark and light pictures alike. Without marks
-// there is no drawing to hold.
+// On a scaled screen the marks keep their size, in odd widths so a cross
+// stays centred on its pixel. Without marks there is no drawing to hold.
 void MarksOverlay::Render() {
   stale_ = false;
-  if (points_.empty() && pairs_.empty()) {
+  if (marks_.empty() && highlight_.empty()) {
     drawing_ = QImage();
     return;
   }
-  drawing_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+  const int scale = std::max(1, qRound(deviceRatio_));
+  const int mark = 2 * scale - 1;
+  const int halo = mark + 2 * scale;
+  drawing_ = QImage((QSizeF(size()) * deviceRatio_).toSize(),
+                    QImage::Format_ARGB32_Premultiplied);
   drawing_.fill(Qt::transparent);
-  std::vector<QLine> arms;
-  arms.reserve(points_.size() * 2);
-  for (const QPoint& p : points_) {
-    arms.emplace_back(p.x() - kArm, p.y(), p.x() + kArm, p.y());
-    arms.emplace_back(p.x(), p.y() - kArm, p.x(), p.y() + kArm);
+  {
+    QPainter painter(&drawing_);
+    Draw(painter, marks_, kArm * scale, kMarkColour, mark, halo);
+    Draw(painter, highlight_, kHighlightArm * scale, kHighlightColour,
+         mark + 2 * scale, halo + 2 * scale);
   }
-  QPainter painter(&drawing_);
-  for (const auto& [colour, width] :
-       {std::pair{kHaloColour, 3}, std::pair{kMarkColour, 1}}) {
-    painter.setPen(QPen(colour, width));
-    painter.drawLines(pairs_.data(), static_cast<int>(pairs_.size()));
-    painter.drawLines(arms.data(), static_cast<int>(arms.size()));
-  }
+  // Drawn in device pixels; shown at the widget's size.
+  drawing_.setDevicePixelRatio(deviceRatio_);
 }
 
 }  // namespace mnx

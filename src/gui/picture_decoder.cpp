@@ -16,11 +16,6 @@ namespace mnx {
 
 namespace {
 
-// Pictures up to this many pixels open (300 megapixels and some room); a
-// header that claims more is refused before anything is decoded, since a
-// few bytes can claim gigapixels.
-constexpr qint64 kMaxPicturePixels = 320'000'000;
-
 // Formats without scaled decoding are read whole before they are reduced,
 // at up to 8 bytes a pixel (16 bits a channel): the reader's limit lets the
 // largest picture we open through and nothing beyond it.
@@ -94,33 +89,55 @@ QSize ScreenPixelBound() {
   return bound.isEmpty() ? kFallbackBound : bound;
 }
 
-std::optional<DecodedPicture> DecodePicture(const std::string& path,
-                                            QSize bound, Reduction reduction) {
+namespace {
+
+// The file at path opened for reading with a reader of its format, or
+// nothing when it is no regular file or no picture that reader takes.
+std::unique_ptr<QImageReader> OpenPicture(const std::string& path,
+                                          QFile& file) {
   // Opened by the path's own bytes, whatever their encoding, and only when
   // it is a regular file: a pipe or a device would block the window.
   const int fd = OpenRegularFileForReading(path);
-  if (fd < 0) return std::nullopt;
-  QFile file;
+  if (fd < 0) return nullptr;
   if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(fd);
-    return std::nullopt;
+    return nullptr;
   }
-
   UsePictureAllocationLimit();
-  const auto chosen = ReaderFor(
+  auto reader = ReaderFor(
       file, QFileInfo(ShownFileName(path)).suffix().toLower().toLatin1());
+  if (reader != nullptr) reader->setAutoTransform(true);
+  return reader;
+}
+
+bool TooLarge(QSize stored) {
+  return qint64(stored.width()) * stored.height() > kMaxPicturePixels;
+}
+
+}  // namespace
+
+std::optional<QSize> PictureSize(const std::string& path) {
+  QFile file;
+  const auto reader = OpenPicture(path, file);
+  if (reader == nullptr || !reader->canRead()) return std::nullopt;
+  const QSize stored = reader->size();
+  if (!stored.isValid() || TooLarge(stored)) return std::nullopt;
+  return TurnsSideways(*reader) ? stored.transposed() : stored;
+}
+
+std::optional<DecodedPicture> DecodePicture(const std::string& path,
+                                            QSize bound, Reduction reduction) {
+  QFile file;
+  const auto chosen = OpenPicture(path, file);
   if (chosen == nullptr) return std::nullopt;
   QImageReader& reader = *chosen;
-  reader.setAutoTransform(true);
 
   // The size as stored comes from the header, before any rotation the file
   // asks for; the reader scales before it rotates.
   const QSize stored = reader.size();
   QSize fullSize;
   if (stored.isValid()) {
-    if (qint64(stored.width()) * stored.height() > kMaxPicturePixels) {
-      return std::nullopt;
-    }
+    if (TooLarge(stored)) return std::nullopt;
     const bool sideways = TurnsSideways(reader);
     fullSize = sideways ? stored.transposed() : stored;
     const QSize storedBound = sideways ? bound.transposed() : bound;

@@ -8,6 +8,11 @@
 
 namespace mnx {
 
+// Pictures up to this many pixels open (300 megapixels and some room); a
+// header that claims more is refused before anything is decoded, since a
+// few bytes can claim gigapixels.
+inline constexpr qint64 kMaxPicturePixels = 320'000'000;
+
 // A picture file as the picture area holds it: no more pixels than can be
 // drawn, and the picture's own size for the measurements.
 struct DecodedPicture {
@@ -34,6 +39,11 @@ void UsePictureAllocationLimit();
 // A size that covers every screen in device pixels: a picture drawn on any
 // of them never shows more pixels than this in either direction.
 QSize ScreenPixelBound();
+
+// The size in pixels, upright, that the header of the picture file at path
+// declares. Nothing when path is no regular file, no readable picture, a
+// picture whose header states no size or claims more pixels than we open.
+std::optional<QSize> PictureSize(const std::string& path);
 
 // Reads the picture file at path (the file system's bytes), decoded to at most
 // bound in each direction (a JPEG is decoded at a reduced scale, which costs a

@@ -38,10 +38,11 @@ void PictureOverlays::SetOptions(const ViewOptions& options) {
   PlaceMarks();
 }
 
-void PictureOverlays::PointerMoved(QPointF pos, std::string_view coordinates) {
+void PictureOverlays::PointerMoved(QPointF pos, PicturePoint pixel,
+                                   std::string_view coordinates) {
   if (!options_.magnifier || magnifier_->parentWidget() == nullptr) return;
   magnifier_->Follow(
-      *view_, pos,
+      *view_, pos, pixel,
       QString::fromUtf8(coordinates.data(),
                         static_cast<qsizetype>(coordinates.size())));
   if (magnifier_->isHidden()) {
@@ -57,15 +58,22 @@ void PictureOverlays::ListChanged(std::string_view txtErg,
 }
 
 void PictureOverlays::Place(const ConversionScales& scales,
-                            const MarkArea& area, bool pairs) {
-  if (placing_ && placing_->pairs == pairs &&
+                            const MarkArea& area, bool pairs,
+                            const ViewTransform& view) {
+  if (placing_ && placing_->pairs == pairs && placing_->view == view &&
       placing_->area.imgBild == area.imgBild &&
       placing_->area.pixel == area.pixel &&
       SameScale(placing_->scales.x, scales.x) &&
       SameScale(placing_->scales.y, scales.y)) {
     return;
   }
-  placing_ = Placing{scales, area, pairs};
+  placing_ = Placing{scales, area, pairs, view};
+  PlaceMarks();
+}
+
+void PictureOverlays::SetHighlight(std::optional<MarkHighlight> highlight) {
+  if (highlight == highlight_) return;
+  highlight_ = highlight;
   PlaceMarks();
 }
 
@@ -74,7 +82,10 @@ void PictureOverlays::PlaceMarks() {
   if (!options_.showMarks || !placing_) return;
   marks_->SetMarks(mnx::PlaceMarks(points_, placing_->scales, placing_->area,
                                    placing_->pairs),
-                   Twips(placing_->area.pixel));
+                   highlight_ ? PlaceHighlight(points_, *highlight_,
+                                               placing_->scales, placing_->area)
+                              : Marks{},
+                   placing_->view);
 }
 
 bool PictureOverlays::eventFilter(QObject* watched, QEvent* event) {

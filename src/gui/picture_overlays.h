@@ -9,6 +9,7 @@
 #include "measure/axis_scale.h"
 #include "view/marks.h"
 #include "view/view_options.h"
+#include "view/view_transform.h"
 
 namespace mnx {
 
@@ -28,16 +29,23 @@ class PictureOverlays : public QObject {
   const ViewOptions& options() const { return options_; }
   void SetOptions(const ViewOptions& options);
 
-  // The pointer is at `pos` over the picture (view pixels) and a click
-  // there would append `coordinates`.
-  void PointerMoved(QPointF pos, std::string_view coordinates);
+  // The pointer is at `pos` over the picture (view pixels), over `pixel` of
+  // the picture's own, and a click there would append `coordinates`.
+  void PointerMoved(QPointF pos, PicturePoint pixel,
+                    std::string_view coordinates);
 
   // The list text changed: its points are read again.
   void ListChanged(std::string_view txtErg, char decimalSeparator);
 
   // The calibration, the bars or the picture's place may have changed;
-  // cheap when nothing did. `pairs` joins the measured pairs.
-  void Place(const ConversionScales& scales, const MarkArea& area, bool pairs);
+  // cheap when nothing did. `pairs` joins the measured pairs; `view` says
+  // where on the screen a place of the picture area is drawn.
+  void Place(const ConversionScales& scales, const MarkArea& area, bool pairs,
+             const ViewTransform& view);
+
+  // Picks out one point or pair of the list among the marks; none picks
+  // out nothing.
+  void SetHighlight(std::optional<MarkHighlight> highlight);
 
   Magnifier* magnifier() const { return magnifier_; }
   MarksOverlay* marks() const { return marks_; }
@@ -51,6 +59,7 @@ class PictureOverlays : public QObject {
     ConversionScales scales;
     MarkArea area;
     bool pairs = false;
+    ViewTransform view;
   };
   void PlaceMarks();
 
@@ -60,6 +69,7 @@ class PictureOverlays : public QObject {
   ViewOptions options_;
   ListPoints points_;
   std::optional<Placing> placing_;
+  std::optional<MarkHighlight> highlight_;
 };
 
 }  // namespace mnx

@@ -8,29 +8,34 @@
 #include <QUrl>
 
 #include "file_names.h"
+#include "view/view_transform.h"
 
 namespace mnx {
 
 PictureView::PictureView(QWidget* parent) : QFrame(parent) {
   setObjectName("imgBild");
   setFrameStyle(QFrame::Box | QFrame::Plain);
-  setLineWidth(1);
+  setLineWidth(kPictureBorder);
   setMouseTracking(true);
   setAcceptDrops(true);
 }
 
 void PictureView::SetPicture(DecodedPicture picture, std::string path) {
-  SetPicture(std::move(picture.pixels));
-  path_ = std::move(path);
-  fullSize_ = picture.fullSize;
+  Show(std::move(picture.pixels), std::move(path), picture.fullSize);
 }
 
 void PictureView::SetPicture(QImage picture) {
+  const QSize size = picture.size();
+  Show(std::move(picture), {}, size);
+}
+
+void PictureView::Show(QImage picture, std::string path, QSize fullSize) {
   picture_ = std::move(picture);
-  path_.clear();
-  fullSize_ = picture_.size();
+  path_ = std::move(path);
+  fullSize_ = fullSize;
   scaled_ = QPixmap();
   update();
+  emit pictureChanged(fullSize_);
 }
 
 void PictureView::paintEvent(QPaintEvent* event) {

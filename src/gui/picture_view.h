@@ -26,10 +26,14 @@ class PictureView : public QFrame {
   void SetPicture(QImage picture);
   // The pixels held, at most as many as are drawn.
   const QImage& picture() const { return picture_; }
+  // The picture's own size in pixels: a file's, or the pasted bitmap's.
+  QSize fullSize() const { return fullSize_; }
 
  signals:
   void mouseMoved(QPointF pos);
   void mousePressed(Qt::MouseButton button, QPointF pos);
+  // Another picture is shown; fullSize is its own size in pixels.
+  void pictureChanged(QSize fullSize);
   // The first local file of a drop, in the file system's bytes.
   void fileDropped(const std::string& path);
 
@@ -42,6 +46,7 @@ class PictureView : public QFrame {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  void Show(QImage picture, std::string path, QSize fullSize);
   void ReadMorePixelsIfNeeded(QSize shown);
 
   QImage picture_;

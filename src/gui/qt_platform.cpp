@@ -7,11 +7,11 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QStandardPaths>
 #include <QUrl>
 
 #include "pdf_page_drawer.h"
 #include "picture_view.h"
+#include "shell_places.h"
 
 namespace mnx {
 
@@ -151,13 +151,8 @@ bool QtPlatform::OpenDocument(const std::string& path) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(path)));
 }
 
-std::string QtPlatform::ProgramFolder() {
-  return QCoreApplication::applicationDirPath().toStdString();
-}
+std::string QtPlatform::ProgramFolder() { return mnx::ProgramFolder(); }
 
-std::string QtPlatform::UserConfigFolder() {
-  return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
-      .toStdString();
-}
+std::string QtPlatform::UserConfigFolder() { return mnx::UserConfigFolder(); }
 
 }  // namespace mnx

@@ -1,10 +1,10 @@
 // Builds the settings window's controls at their design places.
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "fitted_caption.h"
 #include "make_widget.h"
 #include "picture_control.h"
 #include "settings_design.h"
@@ -44,12 +44,16 @@ void SettingsWindow::BuildControls() {
   const Twips& t = twips_;
   auto* frame1 = MakeAt<QGroupBox>(kSettingsDesignPlaces, this, "Frame1", t,
                                    "Sonstige Einstellungen");
-  MakeAt<QLabel>(kSettingsDesignPlaces, frame1, "Label(2)", t, "Achsendicke");
-  MakeAt<QLabel>(kSettingsDesignPlaces, frame1, "Label(3)", t, "Achsenfarbe");
-  MakeAt<QLabel>(kSettingsDesignPlaces, frame1, "Label(0)", t,
-                 "Mauspointer Bild");
-  MakeAt<QLabel>(kSettingsDesignPlaces, frame1, "Label(4)", t,
-                 "Mauscursor Achsen:");
+  // The captions keep their design places in every language: one that needs
+  // more room than its place gives is drawn a little smaller.
+  MakeAt<FittedCaption>(kSettingsDesignPlaces, frame1, "Label(2)", t,
+                        "Achsendicke");
+  MakeAt<FittedCaption>(kSettingsDesignPlaces, frame1, "Label(3)", t,
+                        "Achsenfarbe");
+  MakeAt<FittedCaption>(kSettingsDesignPlaces, frame1, "Label(0)", t,
+                        "Mauspointer Bild");
+  MakeAt<FittedCaption>(kSettingsDesignPlaces, frame1, "Label(4)", t,
+                        "Mauscursor Achsen:");
   boxes_[int(SettingBox::Achsendicke)] =
       MakeAt<QLineEdit>(kSettingsDesignPlaces, frame1, "txtAchsendicke", t);
   boxes_[int(SettingBox::Achsenfarbe)] =
@@ -99,17 +103,16 @@ void SettingsWindow::BuildControls() {
       kSettingsDesignPlaces, this, "Frame2", t,
       "Achsengrößen angleichen (falls nur eine Achse gegeben ist) im "
       "Programm: F3");
-  auto* note = MakeAt<QLabel>(
+  auto* note = MakeAt<FittedCaption>(
       kSettingsDesignPlaces, frame2, "Label(6)", t,
       "Um diese Methode zu benutzen sollte das Bild in der originalgröße "
       "(gleiches X/Y Verhältnis) sein damit die Skalierung richtig "
       "funktioniert. Durch anklicken wird das Bild nicht mehr gestreckt!");
-  note->setWordWrap(true);
   note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  MakeAt<QLabel>(kSettingsDesignPlaces, frame2, "Label(5)", t,
-                 "Maßstab yAchse = Maßstab xAchse");
-  MakeAt<QLabel>(kSettingsDesignPlaces, frame2, "Label(1)", t,
-                 "Maßstab xAchse = Maßstab yAchse");
+  MakeAt<FittedCaption>(kSettingsDesignPlaces, frame2, "Label(5)", t,
+                        "Maßstab yAchse = Maßstab xAchse");
+  MakeAt<FittedCaption>(kSettingsDesignPlaces, frame2, "Label(1)", t,
+                        "Maßstab xAchse = Maßstab yAchse");
   imgXgleichY_ =
       MakeAt<PictureControl>(kSettingsDesignPlaces, frame2, "ImgXgleichY", t,
                              SettingsPainter(SettingsPicture::XGleichY));

@@ -1,10 +1,13 @@
 #include "shell_places.h"
 
-#include <QCoreApplication>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
+#include <cstdlib>
+
+#include "documents/delivered_files.h"
+#include "shell/user_folders.h"
 
 namespace mnx {
 
@@ -30,19 +33,27 @@ void RunIfInstalled(const std::string& program,
 
 }  // namespace
 
+std::string UserConfigFolder() {
+  return ProgramConfigFolder(Utf8(
+      QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)));
+}
+
 RegistryStore UserRegistryStore() {
-  return RegistryStore(RegistryStoreFile(Utf8(QStandardPaths::writableLocation(
-      QStandardPaths::GenericConfigLocation))));
+  return RegistryStore(RegistryStoreFile(UserConfigFolder()));
 }
 
 DesktopSide UserDesktopSide() {
   return {Utf8(QStandardPaths::writableLocation(
               QStandardPaths::GenericDataLocation)),
-          RunIfInstalled};
+          SystemDataFolders(std::getenv("XDG_DATA_DIRS")), RunIfInstalled};
 }
 
-std::string ProgramFolder() {
-  return Utf8(QCoreApplication::applicationDirPath());
+std::string ProgramFolder() { return RunningProgramFolder(); }
+
+void SettleUserFolders() {
+  IgnoreRelativeXdgFolders();
+  MoveOldConfigFolder(Utf8(
+      QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)));
 }
 
 void AssociateProjectFiles(QWidget* parent, const TextLookup& meldungLaden) {

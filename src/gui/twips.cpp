@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "view/view_transform.h"
+
 namespace mnx {
 
 Twips Twips::ForWidget(const QWidget& widget) {
@@ -10,13 +12,9 @@ Twips Twips::ForWidget(const QWidget& widget) {
 }
 
 QRect Twips::ToPixels(const Rect& r) const {
-  const int left = ToPixels(r.left);
-  const int top = ToPixels(r.top);
-  // Right and bottom edges are rounded too, so neighbouring controls that
-  // touch in twips touch in pixels.
-  const int right = ToPixels(double(r.left) + r.width);
-  const int bottom = ToPixels(double(r.top) + r.height);
-  return QRect(left, top, right - left, bottom - top);
+  // The picture's view transform places the picture area by the same rule.
+  const PixelRect p = WholePixels(r, perPixel_);
+  return QRect(p.left, p.top, p.width, p.height);
 }
 
 void PlaceWidget(QWidget* widget, const Rect& r, const Twips& twips) {

@@ -9,6 +9,7 @@ namespace {
 constexpr const char* kMagnifier = "view/magnifier";
 constexpr const char* kMagnification = "view/magnification";
 constexpr const char* kShowMarks = "view/showMarks";
+constexpr const char* kLastOpenFolder = "files/lastOpenFolder";
 
 bool ReadFlag(QSettings& settings, const char* key, bool fallback) {
   const QString text = settings.value(key).toString();
@@ -17,8 +18,10 @@ bool ReadFlag(QSettings& settings, const char* key, bool fallback) {
   return fallback;
 }
 
+// In the program's folder of the user's configuration, beside the settings
+// file and the association store.
 QSettings UserSettings() {
-  return QSettings(QSettings::IniFormat, QSettings::UserScope, "Mensurix",
+  return QSettings(QSettings::IniFormat, QSettings::UserScope, "mensurix",
                    "Mensurix");
 }
 
@@ -40,6 +43,44 @@ void SaveViewOptions(const ViewOptions& options) {
   settings.setValue(kMagnifier, options.magnifier);
   settings.setValue(kMagnification, options.magnification);
   settings.setValue(kShowMarks, options.showMarks);
+}
+
+namespace {
+
+constexpr const char* kResultsTable = "results/table";
+constexpr const char* kExportFormat = "results/format";
+constexpr const char* kExportFolder = "results/folder";
+
+}  // namespace
+
+ResultsPreferences LoadResultsPreferences() {
+  QSettings settings = UserSettings();
+  ResultsPreferences p;
+  if (settings.value(kResultsTable).toString() == QLatin1String("pairs")) {
+    p.table = ResultsKind::Pairs;
+  }
+  if (settings.value(kExportFormat).toString() == QLatin1String("tsv")) {
+    p.format = ExportFormat::Tsv;
+  }
+  p.folder = settings.value(kExportFolder).toString();
+  return p;
+}
+
+void SaveResultsPreferences(const ResultsPreferences& p) {
+  QSettings settings = UserSettings();
+  settings.setValue(kResultsTable,
+                    p.table == ResultsKind::Pairs ? "pairs" : "points");
+  settings.setValue(kExportFormat,
+                    p.format == ExportFormat::Tsv ? "tsv" : "csv");
+  settings.setValue(kExportFolder, p.folder);
+}
+
+QString LoadLastOpenFolder() {
+  return UserSettings().value(kLastOpenFolder).toString();
+}
+
+void SaveLastOpenFolder(const QString& folder) {
+  UserSettings().setValue(kLastOpenFolder, folder);
 }
 
 }  // namespace mnx

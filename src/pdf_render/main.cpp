@@ -83,7 +83,7 @@ QImage Draw(const Poppler::Page& page, double xres, double yres,
             const PixelRect& part, Clock::duration time, bool& tooSlow) {
   const Clock::time_point deadline = Clock::now() + time;
   QImage drawn = page.renderToImage(
-      xres, yres, part.x, part.y, part.width, part.height,
+      xres, yres, part.left, part.top, part.width, part.height,
       Poppler::Page::Rotate0, nullptr, nullptr, PastDeadline,
       QVariant(qlonglong(deadline.time_since_epoch().count())));
   // A drawing given up still returns what it had drawn.
@@ -170,8 +170,8 @@ int Run(const RenderRequest& r) {
     return SendWholePage(*p, seite, r.size, kPageTime, true) ? 0 : 1;
   }
   const PixelRect& part = r.region;
-  if (part.x + std::int64_t(part.width) > p->grid.width ||
-      part.y + std::int64_t(part.height) > p->grid.height) {
+  if (part.left + std::int64_t(part.width) > p->grid.width ||
+      part.top + std::int64_t(part.height) > p->grid.height) {
     return Fail(PdfFailure::Failed) ? 0 : 1;
   }
   // The grid's pixels per point, times the part's enlargement.
@@ -181,7 +181,7 @@ int Run(const RenderRequest& r) {
   const QImage drawn =
       Draw(*p->page, 72.0 * p->grid.width / p->points.width() * sx,
            72.0 * p->grid.height / p->points.height() * sy,
-           {int(std::lround(part.x * sx)), int(std::lround(part.y * sy)),
+           {int(std::lround(part.left * sx)), int(std::lround(part.top * sy)),
             r.size.width, r.size.height},
            kPageTime, tooSlow);
   if (drawn.isNull()) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -12,6 +13,7 @@
 #include "documents/picture_loading.h"
 #include "documents/project_file.h"
 #include "fake_platform.h"
+#include "temp_folder.h"
 
 namespace mnx {
 namespace {
@@ -238,35 +240,115 @@ INSTANTIATE_TEST_SUITE_P(
       return info.param.name;
     });
 
+struct FolderCase {
+  std::string name;
+  std::string lblpfad;     // "<here>" stands for the test's folder
+  std::string lastFolder;  // likewise
+  std::string expected;    // likewise; "home" for the home folder
+};
+
+class DialogFolder : public testing::TestWithParam<FolderCase> {};
+
+TEST_P(DialogFolder, PictureFolderElseLastElseHome) {
+  const FolderCase& c = GetParam();
+  TempFolder folder;
+  const auto here = [&](std::string text) {
+    const std::string mark = "<here>";
+    if (text.starts_with(mark)) text = folder.Path() + text.substr(mark.size());
+    return text;
+  };
+  EXPECT_EQ(OpenDialogFolder(here(c.lblpfad), here(c.lastFolder), "home"),
+            here(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, DialogFolder,
+    testing::Values(
+        FolderCase{"ThePicturesFolder", "<here>/kurve.png", "/", "<here>/"},
+        FolderCase{"PictureFolderGoneTakesTheLast", "<here>/weg/kurve.png",
+                   "<here>", "<here>"},
+        FolderCase{"NoPictureTakesTheLast", "", "<here>", "<here>"},
+        FolderCase{"LastFolderGoneTakesHome", "", "<here>/weg", "home"},
+        FolderCase{"NothingKnownTakesHome", "", "", "home"}),
+    [](const testing::TestParamInfo<FolderCase>& info) {
+      return info.param.name;
+    });
+
 TEST(PictureLoading, FitsImageAndWindowToThePicture) {
   Form1State s;
   FakePlatform platform;
   platform.pictures["/b/kurve.bmp"] = {800, 600};
-  // Before the layout the image takes three quarters of its width as height
-  // and the window grows to hold it.
-  Form1State expected = s;
-  Rect& img = expected.layout.imgBild;
-  img.height = img.width * 3 / 4;
-  expected.window.outer.height = img.top + img.height + 500;
-  expected.picture.bildBreitePixel = 800;
-  expected.picture.bildHöhePixel = 600;
-  Form_Resize(expected);
 
   BildInImgBildEinfügen(s, platform, "/b/kurve.bmp");
 
   EXPECT_EQ(platform.calls, (std::vector<std::string>{
                                 "ProcessEvents", "LoadPicture:/b/kurve.bmp"}));
-  EXPECT_EQ(s.window.outer, expected.window.outer);
   EXPECT_EQ(s.picture.bildBreitePixel, 800);
   EXPECT_EQ(s.picture.bildHöhePixel, 600);
-  EXPECT_EQ(s.layout.imgBild, expected.layout.imgBild);
+  // The picture is three quarters of the area's 7575 twips high. The window
+  // takes the height at which the layout gives the area those 7575 twips
+  // again (Frame1's 2052 and 920 twips of margins above and below the list
+  // column); the area's height keeps the layout's 300-twip margin.
+  EXPECT_EQ(s.window.outer.height, 2972 + 5681.25f);
+  EXPECT_EQ(s.layout.imgBild, (Rect{120, 2280, 7575, 5381.25f}));
   EXPECT_EQ(s.picture.lblpfad, "");
+}
+
+// The window takes whole pixels (15 twips here) between two loads, as on a
+// screen; loading the same picture again asks for that same window, where
+// the area keeps its width.
+struct RefitCase {
+  std::string name;
+  PixelSize picture;
+  bool stretched;
+};
+
+class PictureRefit : public testing::TestWithParam<RefitCase> {};
+
+TEST_P(PictureRefit, SamePictureAgainGivesTheSameWindow) {
+  const RefitCase& c = GetParam();
+  Form1State s;
+  s.settings.bildStrecken = c.stretched;
+  Form_Resize(s);
+  FakePlatform platform;
+  platform.pictures["/b/bild.png"] = c.picture;
+  const auto loadAndShow = [&] {
+    BildInImgBildEinfügen(s, platform, "/b/bild.png");
+    s.window.outer.height = std::round(s.window.outer.height / 15) * 15;
+    Form_Resize(s);
+    return std::pair(s.window.outer, s.layout.imgBild);
+  };
+  const auto first = loadAndShow();
+  for (int load = 2; load <= 5; ++load) EXPECT_EQ(loadAndShow(), first) << load;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, PictureRefit,
+                         testing::Values(RefitCase{"Chart", {800, 600}, false},
+                                         RefitCase{"Tall", {300, 900}, false},
+                                         RefitCase{"Wide", {1600, 400}, false},
+                                         RefitCase{
+                                             "Stretched", {800, 600}, true}),
+                         [](const testing::TestParamInfo<RefitCase>& info) {
+                           return info.param.name;
+                         });
+
+// No picture to fit (the empty path of a start without a file, or a file
+// that is none while none was shown before): the window keeps its size.
+TEST(PictureLoading, NoPictureKeepsTheWindow) {
+  for (const char* path : {"", "/b/text.txt"}) {
+    Form1State s;
+    const Rect window = s.window.outer;
+    FakePlatform platform;
+    BildInImgBildEinfügen(s, platform, path);
+    EXPECT_EQ(s.window.outer, window) << path;
+  }
 }
 
 // A picture lower than the start-up picture area would leave the x axis bar
 // below the window's edge; an empty path loads no picture and moves nothing.
 TEST(PictureLoading, ANewPictureKeepsTheBarsInSight) {
   FakePlatform platform;
+  platform.pictures[""] = {0, 0};  // the empty picture, as the platform says
   platform.pictures["/b/breit.png"] = {640, 480};
   Form1State s;
   Form_Load(s);
@@ -283,18 +365,19 @@ TEST(PictureLoading, ANewPictureKeepsTheBarsInSight) {
   EXPECT_EQ(s.bars.yTick, started.yTick);
 }
 
-TEST(PictureLoading, UnreadablePictureKeepsItsSizeButTheWindowFollows) {
-  Form1State s;
-  s.picture.bildBreitePixel = 320;
-  s.picture.bildHöhePixel = 200;
-  s.layout.imgBild.height = 4000;
+TEST(PictureLoading, UnreadablePictureKeepsItsSizeAndTheWindowFitsTheOld) {
   FakePlatform platform;
+  platform.pictures["/b/alt.png"] = {320, 200};
+  Form1State s;
+  BildInImgBildEinfügen(s, platform, "/b/alt.png");
+  const Form1State fitted = s;
 
   BildInImgBildEinfügen(s, platform, "/b/text.txt");
 
   EXPECT_EQ(s.picture.bildBreitePixel, 320);
   EXPECT_EQ(s.picture.bildHöhePixel, 200);
-  EXPECT_EQ(s.window.outer.height, s.layout.imgBild.top + 4000 + 500);
+  EXPECT_EQ(s.window.outer, fitted.window.outer);
+  EXPECT_EQ(s.layout.imgBild, fitted.layout.imgBild);
 }
 
 TEST(PictureLoading, MaximisedOrMinimisedWindowKeepsItsHeight) {
@@ -313,12 +396,12 @@ TEST(PictureLoading, MaximisedOrMinimisedWindowKeepsItsHeight) {
 
 TEST(PictureLoading, ExtremeProportionsDoNotStretchTheWindow) {
   Form1State s;
-  const Rect img = s.layout.imgBild;
   FakePlatform platform;
   platform.pictures["/b/streifen.png"] = {1, 10'000'000};
   BildInImgBildEinfügen(s, platform, "/b/streifen.png");
-  // The image kept its height, and the window holds just that.
-  EXPECT_EQ(s.window.outer.height, img.top + img.height + 500);
+  // No window holds the picture's height at the area's width: the window
+  // keeps its own.
+  EXPECT_EQ(s.window.outer.height, 9150);
   EXPECT_EQ(s.picture.bildHöhePixel, 10'000'000);
 }
 
@@ -327,8 +410,7 @@ TEST(PictureLoading, AFlatPictureLeavesTheWindowRoomToWork) {
   FakePlatform platform;
   platform.pictures["/b/profil.png"] = {100000, 1};
   BildInImgBildEinfügen(s, platform, "/b/profil.png");
-  EXPECT_EQ(s.window.outer.height,
-            s.layout.imgBild.top + kMinPictureArea + 500);
+  EXPECT_EQ(s.window.outer.height, 2972 + kMinPictureArea);
   EXPECT_EQ(s.layout.imgBild.height, kMinPictureArea);
 }
 

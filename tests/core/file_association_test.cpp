@@ -37,6 +37,9 @@ struct StartupCase {
   bool storeWritable;
   std::optional<std::string> message;  // nothing: no box
   bool rewritten;
+  // The class and icon found beside the command; ours unless told.
+  std::string cls = "mnxfile";
+  std::string icon = "/opt/my programs/Icons/mnx.ico";
 };
 
 constexpr std::string_view kFolder = "/opt/my programs";
@@ -45,14 +48,15 @@ constexpr std::string_view kOther = "\"/opt/other/Other\" \"%1\"";
 
 class StartupAssociation : public testing::TestWithParam<StartupCase> {};
 
-TEST_P(StartupAssociation, RewritesOnlyWhenTheCommandIsNotOurs) {
+TEST_P(StartupAssociation, RewritesOnlyWhenAValueIsNotOurs) {
   const StartupCase& c = GetParam();
   TempFolder folder;
   std::string storeFile = folder / "store.txt";
   if (c.registered) {
     RegistryStore store(storeFile);
+    regSetString(store, kClasses, ".mnx", "", c.cls);
     regSetString(store, kClasses, kCommandKey, "", *c.registered);
-    regSetString(store, kClasses, "mnxfile\\DefaultIcon", "", "old icon");
+    regSetString(store, kClasses, "mnxfile\\DefaultIcon", "", c.icon);
     if (!c.storeWritable) {
       std::filesystem::permissions(storeFile,
                                    std::filesystem::perms::owner_read);
@@ -82,8 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
     Association, StartupAssociation,
     testing::Values(
         StartupCase{"absent", std::nullopt, true, "associated", true},
-        StartupCase{"same_command", std::string(kOurs), true, std::nullopt,
+        StartupCase{"same_association", std::string(kOurs), true, std::nullopt,
                     false},
+        // A start killed, or overtaken by another, before the last value was
+        // written leaves the command right and the rest wrong.
+        StartupCase{"same_command_other_icon", std::string(kOurs), true,
+                    "associated", true, "mnxfile", "old icon"},
+        StartupCase{"same_command_other_class", std::string(kOurs), true,
+                    "associated", true, "otherfile"},
         StartupCase{"another_program", std::string(kOther), true, "associated",
                     true},
         StartupCase{"unquoted_form_of_ours", "/opt/my programs/Mensurix %1",
@@ -97,6 +107,23 @@ INSTANTIATE_TEST_SUITE_P(
         StartupCase{"old_command_stays_in_a_read_only_store",
                     std::string(kOther), false, "associated", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A program that cannot learn its folder would register a path naming
+// nothing, or something else.
+TEST(StartupAssociation, NoProgramFolderWritesNothingAndSaysSo) {
+  TempFolder folder;
+  RegistryStore store(folder / "store.txt");
+  const DesktopSide desktop{folder / "data", {}, nullptr};
+  EXPECT_EQ(DateienVerknüpfen(store, "", English, &desktop), "not associated");
+  EXPECT_TRUE(folder.Names().empty());
+}
+
+// The command splits back into the program and the placeholder whatever the
+// path holds.
+TEST(StartupAssociation, QuotesAndBackslashesInThePathAreEscaped) {
+  EXPECT_EQ(ExpectedOpenCommand("/a\"b"), R"("/a\"b/Mensurix" "%1")");
+  EXPECT_EQ(ExpectedOpenCommand("/a\\b"), R"("/a\\b/Mensurix" "%1")");
+}
 
 TEST(StartupAssociation, AMissingTextStillGivesTheBox) {
   TempFolder folder;

@@ -172,6 +172,26 @@ TEST(FileSave, LinkToAFileIsWrittenThrough) {
   EXPECT_EQ(ReadBytes(folder / "echt.mnx"), "new");
 }
 
+// The program's own files: whatever a link there names stays as it was.
+TEST(FileSave, LinkIsReplacedWhenAskedTo) {
+  TempFolder folder;
+  WriteBytes(folder / "target.txt", "old");
+  fs::create_directories(folder / "folder");
+  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+  for (const char* target : {"target.txt", "folder", "pipe", "nothing"}) {
+    const std::string link = folder / (std::string(target) + ".link");
+    fs::create_symlink(folder / target, link);
+    EXPECT_EQ(DateiSchreiben("new", link, AtLink::Replace), std::nullopt)
+        << target;
+    EXPECT_FALSE(fs::is_symlink(link)) << target;
+    EXPECT_EQ(ReadBytes(link), "new") << target;
+  }
+  EXPECT_EQ(ReadBytes(folder / "target.txt"), "old");
+  EXPECT_TRUE(fs::is_empty(folder / "folder"));
+  EXPECT_TRUE(fs::is_fifo(folder / "pipe"));
+  EXPECT_FALSE(fs::exists(folder / "nothing"));
+}
+
 TEST(FileSave, FileTheUserMayNotWriteIsRefused) {
   if (IsRoot()) {
     GTEST_SKIP() << "running as root, which may write any file whatever its "

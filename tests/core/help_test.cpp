@@ -67,6 +67,17 @@ TEST_F(Manual, MissingManualSaysWhereItBelongs) {
                 (fs::path(folder / "bin") / "manual" / "index.html").string());
 }
 
+// A relative path would open whatever the working folder holds.
+TEST_F(Manual, NoProgramFolderMeansNoManual) {
+  Put("bin/manual/index.html");
+  platform.programFolder = "";
+  OpenManual(platform, sprache);
+  EXPECT_TRUE(platform.openedDocuments.empty());
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text,
+            std::string(kManualNotFound.builtIn) + "\nmanual/index.html");
+}
+
 TEST_F(Manual, ManualNothingCanOpenIsNamedInTheLanguageChosen) {
   const std::string beside = Put("bin/manual/index.html");
   sprache.sprachDatei = folder.Write(

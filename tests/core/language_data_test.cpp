@@ -9,6 +9,7 @@
 #include "i18n/pdf_messages.h"
 #include "i18n/text_lookup.h"
 #include "i18n/window_texts.h"
+#include "results/results_texts.h"
 #include "temp_folder.h"
 
 namespace mnx {
@@ -19,6 +20,7 @@ const std::string kPath = std::string(MENSURIX_DATA_DIR) + "/Sprachen.txt";
 std::vector<std::string_view> KeysTheProgramLooksUp() {
   std::vector<std::string_view> keys(kMessageKeys.begin(), kMessageKeys.end());
   keys.insert(keys.end(), kPdfMessageKeys.begin(), kPdfMessageKeys.end());
+  for (const Message& message : kResultsMessages) keys.push_back(message.key);
   for (const auto& table : {Form1Texts(), FrmSettingsTexts()}) {
     for (const TextRow& row : table) keys.push_back(row.key);
   }

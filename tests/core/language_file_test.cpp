@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "i18n/language_choice.h"
 #include "i18n/window_texts.h"
@@ -48,19 +50,67 @@ TEST(MeldungLaden, ReadsTheFileAfreshAtEachLookup) {
   EXPECT_EQ(MeldungLaden(path, "[k]", 1), "");
 }
 
-TEST(MeldungLaden, ReadsWindowsAndUtf8Files) {
-  TempFolder folder("mnx_language_");
-  EXPECT_EQ(MeldungLaden(folder.Write("a.txt", "[k]\tx\t\xDC\x62\x65r\r\n"),
-                         "[k]", 1),
-            "\xC3\x9C"
-            "ber");
-  EXPECT_EQ(MeldungLaden(folder.Write("b.txt",
-                                      "[k]\tx\t\xC3\x9C"
-                                      "ber\r\n"),
-                         "[k]", 1),
-            "\xC3\x9C"
-            "ber");
+// UTF-16 of an ASCII text: each character followed or preceded by a zero.
+std::string Utf16(std::string_view ascii, bool bigEndian) {
+  std::string bytes;
+  for (const char c : ascii) {
+    bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+  }
+  return bytes;
 }
+
+struct EncodingCase {
+  std::string name;
+  std::string bytes;
+  std::string german;  // the German text of [k], as UTF-8
+};
+
+class LanguageFileEncoding : public testing::TestWithParam<EncodingCase> {};
+
+TEST_P(LanguageFileEncoding, GivesTheTextsAsUtf8) {
+  TempFolder folder("mnx_language_");
+  const std::string path = folder.Write("Sprachen.txt", GetParam().bytes);
+  EXPECT_EQ(MeldungLaden(path, "[k]", 1), GetParam().german);
+  EXPECT_EQ(MeldungLaden(path, "[k]", 0), "x");
+}
+
+// "[k] TAB x TAB " and "ber CR LF" around an U with umlaut.
+const std::string kHead = "[k]\tx\t";
+const std::string kTail = "ber\r\n";
+const std::string kUber =
+    "\xC3\x9C"
+    "ber";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LanguageFileEncoding,
+    testing::Values(
+        EncodingCase{"Windows1252", kHead + "\xDC" + kTail, kUber},
+        EncodingCase{"Utf8", kHead + "\xC3\x9C" + kTail, kUber},
+        EncodingCase{"Utf8WithByteOrderMark",
+                     "\xEF\xBB\xBF" + kHead + "\xC3\x9C" + kTail, kUber},
+        EncodingCase{"Utf16LittleEndian",
+                     "\xFF\xFE" + Utf16(kHead, false) +
+                         std::string("\xDC\0", 2) + Utf16(kTail, false),
+                     kUber},
+        EncodingCase{"Utf16BigEndian",
+                     "\xFE\xFF" + Utf16(kHead, true) +
+                         std::string("\0\xDC", 2) + Utf16(kTail, true),
+                     kUber},
+        // A character beyond the first 65536 comes as a surrogate pair; a
+        // lone surrogate and a last odd byte do not break the text.
+        EncodingCase{"Utf16SurrogatePair",
+                     "\xFF\xFE" + Utf16(kHead, false) + "\x3D\xD8\xC8\xDC" +
+                         Utf16("\r\n", false),
+                     "\xF0\x9F\x93\x88"},
+        EncodingCase{"Utf16LoneSurrogateAndOddByte",
+                     "\xFF\xFE" + Utf16(kHead, false) +
+                         std::string("\0\xD8", 2) + Utf16("a\r\n", false) +
+                         "\x41",
+                     "\xEF\xBF\xBD"
+                     "a"}),
+    [](const testing::TestParamInfo<EncodingCase>& info) {
+      return info.param.name;
+    });
 
 TEST(LanguageFilePath, BesideTheProgramOrInItsShareFolder) {
   TempFolder prefix("mnx_install_");
@@ -117,11 +167,21 @@ TEST_F(WindowTextsTest, GivesEveryRowItsTextInTheCurrentLanguage) {
 }
 
 TEST_F(WindowTextsTest, AMissingKeyOrColumnGivesAnEmptyText) {
-  WriteFile("[a]\tA\r\n");
+  WriteFile("[a]\tA\r\n[b]\tB\tBe\r\n");
   sprache_.SprachIndex = 1;
-  const TextUpdate update = SpracheEinstellen(sprache_, kRows);
+  TextUpdate update = SpracheEinstellen(sprache_, kRows);
+  EXPECT_TRUE(update.problem.empty());
   ASSERT_EQ(update.texts.size(), 3u);
-  for (const WindowText& t : update.texts) EXPECT_EQ(t.text, "");
+  EXPECT_EQ(update.texts[0].text, "") << "no German column";
+  EXPECT_EQ(update.texts[1].text, "Be");
+
+  WriteFile("[b]\tB\r\n");
+  sprache_.SprachIndex = 0;
+  update = SpracheEinstellen(sprache_, kRows);
+  EXPECT_TRUE(update.problem.empty());
+  ASSERT_EQ(update.texts.size(), 3u);
+  EXPECT_EQ(update.texts[0].text, "") << "no such key";
+  EXPECT_EQ(update.texts[1].text, "B");
 }
 
 TEST_F(WindowTextsTest, AnIndexWithoutMenuEntryShowsEnglish) {
@@ -134,12 +194,30 @@ TEST_F(WindowTextsTest, AnIndexWithoutMenuEntryShowsEnglish) {
 }
 
 TEST_F(WindowTextsTest, AFileWithoutTextsChangesNothing) {
-  EXPECT_EQ(SpracheEinstellen(sprache_, kRows).problem,
-            "Language file not found");
-  EXPECT_TRUE(SpracheEinstellen(sprache_, kRows).texts.empty());
-  WriteFile("");
-  EXPECT_EQ(SpracheEinstellen(sprache_, kRows).problem, "Language File empty");
-  EXPECT_TRUE(SpracheEinstellen(sprache_, kRows).texts.empty());
+  struct Case {
+    const char* name;
+    std::optional<std::string> file;  // nothing: no file at all
+    int index;
+    std::string problem;
+  };
+  const std::string noTexts = "Language file holds no texts for this language";
+  const Case cases[] = {
+      {"missing", std::nullopt, 0, "Language file not found"},
+      {"empty", "", 0, "Language File empty"},
+      {"none of the keys", "Some other program's list\r\n[z]\tZ\r\n", 0,
+       noTexts},
+      // UTF-16 without a byte order mark reads as bytes with zeros between
+      // them, where no key is found.
+      {"UTF-16 without mark", Utf16("[a]\tA\r\n", false), 0, noTexts},
+      {"keys without the chosen column", "[a]\tA\r\n[b]\tB\r\n", 1, noTexts},
+  };
+  for (const Case& c : cases) {
+    if (c.file) WriteFile(*c.file);
+    sprache_.SprachIndex = c.index;
+    const TextUpdate update = SpracheEinstellen(sprache_, kRows);
+    EXPECT_EQ(update.problem, c.problem) << c.name;
+    EXPECT_TRUE(update.texts.empty()) << c.name;
+  }
 }
 
 TEST_F(WindowTextsTest, BinaryContentGivesTextsWithoutGarbage) {

@@ -58,14 +58,5 @@ TEST(MagnifierGeometry, NeverCoversThePointer) {
   }
 }
 
-TEST(MagnifierGeometry, PicturePixelFollowsTheScaledArea) {
-  const PicturePlace p = PicturePixelAt(100.5, 50, {400, 300}, {6000, 4000});
-  EXPECT_DOUBLE_EQ(p.x, 1507.5);
-  EXPECT_NEAR(p.y, 666.667, 1e-3);
-  const PicturePlace none = PicturePixelAt(10, 10, {0, 300}, {6000, 4000});
-  EXPECT_EQ(none.x, 0);
-  EXPECT_EQ(none.y, 0);
-}
-
 }  // namespace
 }  // namespace mnx

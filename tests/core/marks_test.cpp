@@ -113,5 +113,32 @@ TEST_F(MarksTest, APairReachingOutOfThePictureIsCutAtItsEdge) {
   ExpectNear(marks.pairs[0].to, 0, 5947);
 }
 
+TEST_F(MarksTest, AHighlightPicksOutOnePointOrOnePairOfTheStatistics) {
+  const std::string list = TakenAt(100, 100) + TakenAt(200, 100) + "x\t1\r\n" +
+                           TakenAt(300, 300) + TakenAt(100, 500) +
+                           TakenAt(400, 500);
+  const ListPoints points = ReadListPoints(list, '.');
+  const auto highlight = [&](MarkHighlight::Kind kind, std::size_t index) {
+    return PlaceHighlight(points, {kind, index}, ScalesOf(calibration, bars),
+                          area);
+  };
+  using enum MarkHighlight::Kind;
+  // The third point is the fourth line: the line "x" is no point.
+  Marks one = highlight(Point, 2);
+  ASSERT_EQ(one.points.size(), 1u);
+  ExpectNear(one.points[0], 300, 300);
+  EXPECT_TRUE(one.pairs.empty());
+  // Pair 1 (from 0) takes the fields "x", 1, 300, 300 and has no place;
+  // pair 2 joins the last two points.
+  EXPECT_TRUE(highlight(Pair, 1).points.empty());
+  Marks pair = highlight(Pair, 2);
+  ASSERT_EQ(pair.points.size(), 2u);
+  ASSERT_EQ(pair.pairs.size(), 1u);
+  ExpectNear(pair.pairs[0].from, 100, 500);
+  ExpectNear(pair.pairs[0].to, 400, 500);
+  EXPECT_TRUE(highlight(Point, 5).points.empty());
+  EXPECT_TRUE(highlight(Pair, 3).pairs.empty());
+}
+
 }  // namespace
 }  // namespace mnx

@@ -1,6 +1,8 @@
 #include "shell/registry_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +10,8 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "shell/mod_registry.h"
 #include "temp_folder.h"
@@ -19,15 +23,6 @@ namespace fs = std::filesystem;
 
 constexpr RegRoot kClasses = RegRoot::ClassesRoot;
 constexpr std::string_view kNone = "<none>";
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 struct StoreCase {
   const char* name;
@@ -248,6 +243,128 @@ INSTANTIATE_TEST_SUITE_P(
                       fs::resize_file(f, std::uintmax_t{64} << 20);
                     }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+std::string Chain(int depth, std::size_t nameBytes, char letter) {
+  std::string path(nameBytes, letter);
+  for (int i = 1; i < depth; ++i) path += "\\" + std::string(nameBytes, letter);
+  return path;
+}
+
+// Deep keys cost no more room than their paths: a store grows with what is
+// put in, not with the square of its depth.
+TEST(RegistryStore, DeepKeysTakeRoomInProportionToTheirPaths) {
+  for (const auto& [depth, nameBytes] :
+       std::vector<std::pair<int, std::size_t>>{
+           {1, 1}, {64, 1}, {512, 1}, {512, 255}}) {
+    TempFolder folder;
+    RegistryStore store(RegistryStoreFile(folder.Path()));
+    std::size_t pathBytes = 0;
+    for (const char letter : {'a', 'b', 'c'}) {
+      const std::string path = Chain(depth, nameBytes, letter);
+      Set(store, path, "v", "1");
+      Set(store, Chain(std::max(depth / 2, 1), nameBytes, letter), "", "half");
+      pathBytes += path.size();
+    }
+    EXPECT_LT(fs::file_size(store.File()), 2 * pathBytes + 200)
+        << depth << " levels of " << nameBytes;
+    const std::string deepest = Chain(depth, nameBytes, 'b');
+    EXPECT_EQ(regGetString(store, kClasses, deepest, "v", kNone), "1");
+    EXPECT_TRUE(store.DeleteKey(kClasses, deepest));
+    EXPECT_EQ(regGetString(store, kClasses, deepest, "v", kNone), kNone);
+    if (depth > 2) {
+      // The parent of the deleted key is kept, now as a leaf of its own.
+      EXPECT_TRUE(store.DeleteKey(kClasses, Chain(depth - 1, nameBytes, 'b')));
+    }
+  }
+}
+
+// The header of the store says a store that cannot be written back is
+// replaced; one grown near the size the reader takes would otherwise refuse
+// every change for good.
+TEST(RegistryStore, AStoreTooLargeToWriteBackIsReplacedByAFreshOne) {
+  TempFolder folder;
+  const std::string file = RegistryStoreFile(folder.Path());
+  std::string text = "Mensurix settings store 1\nkey\tHKEY_CURRENT_USER\tbig\n";
+  for (int i = 0; i < 15; ++i) {
+    text += "value\t1\tv" + std::to_string(i) + "\t" +
+            std::string(std::size_t{1} << 20, 'x') + "\n";
+  }
+  text += "end\n";
+  WriteBytes(file, text);
+  RegistryStore store(file);
+  ASSERT_TRUE(store.Read(RegRoot::CurrentUser, "big", "v0"));
+
+  EXPECT_TRUE(store.Write(RegRoot::CurrentUser, "new", "",
+                          {REG_SZ, std::string(std::size_t{1} << 20, 'y')}));
+  EXPECT_EQ(store.Read(RegRoot::CurrentUser, "new", "")->data.size(),
+            std::size_t{1} << 20);
+  EXPECT_FALSE(store.Read(RegRoot::CurrentUser, "big", "v0"));
+  EXPECT_LT(fs::file_size(file), std::uintmax_t{2} << 20);
+}
+
+TEST(RegistryStore, ALinkAtTheStoreIsReplacedNotWrittenThrough) {
+  TempFolder folder;
+  const std::string outside = folder.Write("outside.txt", "not the store");
+  const std::string file = RegistryStoreFile(folder / "config");
+  fs::create_directories(folder / "config");
+  fs::create_symlink(outside, file);
+  fs::create_symlink(outside, file + ".lock");
+  RegistryStore store(file);
+  Set(store, "a", "", "1");
+  EXPECT_EQ(regGetString(store, kClasses, "a", "", kNone), "1");
+  EXPECT_FALSE(fs::is_symlink(file));
+  EXPECT_EQ(ReadBytes(outside), "not the store");
+}
+
+// Two programs starting at once each associate the type and keep a key of
+// their own. Every change is whole: after each round the type has all three
+// values of one writer, and no writer's key was lost to the other's change.
+TEST(RegistryStore, ConcurrentWritersLeaveACompleteStoreEveryRound) {
+  TempFolder folder;
+  const std::string file = RegistryStoreFile(folder.Path());
+  constexpr int kRounds = 40;
+  const auto writer = [&](int who) {
+    RegistryStore store(file);
+    const std::string me = std::to_string(who);
+    for (int round = 0; round < kRounds; ++round) {
+      regAssociateFileType(store, "mnx", "/p" + me, "%1", "/icon" + me);
+      regSetString(store, RegRoot::CurrentUser, "writer" + me, "",
+                   std::to_string(round));
+      const RegistryTree tree = store.Load();
+      const auto get = [&](RegRoot root, std::string_view key) {
+        const auto value = tree.Get(root, key, "");
+        return value ? value->data : std::string(kNone);
+      };
+      const std::string command =
+          get(kClasses, "mnxfile\\shell\\open\\command");
+      const bool complete =
+          get(kClasses, ".mnx") == "mnxfile" &&
+          (command == "/p0 %1" || command == "/p1 %1") &&
+          get(kClasses, "mnxfile\\DefaultIcon") ==
+              "/icon" + command.substr(2, 1) &&
+          get(RegRoot::CurrentUser, "writer" + me) == std::to_string(round);
+      if (!complete) return 1;
+    }
+    return 0;
+  };
+  std::vector<pid_t> children;
+  for (int who = 0; who < 2; ++who) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(writer(who));
+    children.push_back(child);
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  RegistryStore store(file);
+  for (const char* who : {"writer0", "writer1"}) {
+    EXPECT_EQ(regGetString(store, RegRoot::CurrentUser, who, "", kNone),
+              std::to_string(kRounds - 1));
+  }
+}
 
 TEST(RegistryStore, AStoreThatCannotBeWrittenStaysUnchanged) {
   TempFolder folder;

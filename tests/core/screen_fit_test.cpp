@@ -54,5 +54,40 @@ TEST(ScreenFitNoScreens, LeavesTheWindow) {
   EXPECT_EQ(FitOntoScreens(window, {}), window);
 }
 
+// A window of a project made on a larger screen is laid out for the size
+// it gets; the bars stay where the project put them.
+TEST(FitWindowOntoScreens, LaysOutTheFittedWindow) {
+  Form1State s;
+  s.window.outer = {0, 0, 12690, 14000};
+  Form_Resize(s);
+  s.bars.xAchse.top = 10000;
+  const Bars before = s.bars;
+
+  FitWindowOntoScreens(s, {{0, 0, 19200, 10800}});
+
+  EXPECT_EQ(s.window.outer, (Rect{0, 0, 12690, 10800}));
+  Form1State laidOut = s;
+  Form_Resize(laidOut);
+  EXPECT_EQ(s.layout.imgBild, laidOut.layout.imgBild);
+  EXPECT_LT(s.layout.imgBild.height, 14000 - 3272);
+  EXPECT_EQ(s.bars.xAchse, before.xAchse);
+  EXPECT_EQ(s.bars.yAchse, before.yAchse);
+}
+
+TEST(FitWindowOntoScreens, LeavesWindowsThatFitOrAreMaximised) {
+  Form1State s;
+  s.bars.xAchse.top = 30000;  // far below the picture area
+  Form1State maximised = s;
+  maximised.window.windowState = WindowState::Maximised;
+  maximised.window.outer.height = 40000;
+  for (const Form1State& before : {s, maximised}) {
+    Form1State after = before;
+    FitWindowOntoScreens(after, {{0, 0, 19200, 10800}});
+    EXPECT_EQ(after.window.outer, before.window.outer);
+    EXPECT_EQ(after.bars.xAchse, before.bars.xAchse);
+    EXPECT_EQ(after.layout.imgBild, before.layout.imgBild);
+  }
+}
+
 }  // namespace
 }  // namespace mnx

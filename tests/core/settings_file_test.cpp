@@ -132,6 +132,19 @@ TEST(SettingsSpeichern, SaysWhyNeitherPlaceTookTheFile) {
   EXPECT_EQ(SettingsLaden(places), 0);
 }
 
+// A link planted at the settings file would have the program overwrite
+// whatever it names.
+TEST(SettingsSpeichern, ALinkAtTheFileIsReplacedNotWrittenThrough) {
+  TempFolder program("mnx_settings_");
+  const std::string outside = program.Write("outside.txt", "keep");
+  const SettingsPlaces places = SettingsPlacesFor(program.Path(), "");
+  fs::create_symlink(outside, places.program);
+  EXPECT_EQ(SettingsSpeichern(places, 1), std::nullopt);
+  EXPECT_FALSE(fs::is_symlink(places.program));
+  EXPECT_EQ(FileContent(places.program), "[Language]\t1\r\n");
+  EXPECT_EQ(FileContent(outside), "keep");
+}
+
 TEST(SettingsLaden, AFileThatCannotBeReadIsLeftAlone) {
   TempFolder program("mnx_settings_");
   fs::create_directories(program / "Settings.txt");

@@ -5,6 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "fake_platform.h"
+#include "temp_folder.h"
+
 namespace mnx {
 namespace {
 
@@ -81,6 +84,65 @@ TEST(SavedWork, TakingAgainForgetsEarlierChanges) {
   ASSERT_EQ(FrageBeimSchließen(s, saved), CloseQuestion::SaveDiscardCancel);
   saved.Take(s);
   EXPECT_EQ(FrageBeimSchließen(s, saved), CloseQuestion::None);
+}
+
+// Opening another file over a point taken since the last save asks as
+// closing does, unless the file opens nothing and so replaces nothing.
+struct OpenCase {
+  std::string name;
+  std::string file;  // in a folder with "anders.mnx", "leer.mnx", "ordner"
+  bool pointTaken;
+  CloseQuestion question;
+};
+
+class OpeningOver : public testing::TestWithParam<OpenCase> {};
+
+TEST_P(OpeningOver, AsksOnlyWhenWorkWouldBeReplaced) {
+  TempFolder folder;
+  folder.Write("anders.mnx", "Bild:anders.png\r\n");
+  folder.Write("leer.mnx", "");
+  folder.Write("ordner/bild.png", "PNG");
+  Form1State s;
+  s.picture.lblpfad = folder / "kurve.png";
+  SavedWork saved;
+  saved.Take(s);
+  if (GetParam().pointTaken) s.list.txtErg += "1\t2\r\n";
+  EXPECT_EQ(QuestionBeforeOpening(s, saved, folder / GetParam().file),
+            GetParam().question);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpeningOver,
+    testing::Values(
+        OpenCase{"NothingToLose", "anders.png", false, CloseQuestion::None},
+        OpenCase{"Picture", "anders.png", true,
+                 CloseQuestion::SaveDiscardCancel},
+        OpenCase{"PictureOfTheSameName", "kurve.png", true,
+                 CloseQuestion::SaveDiscardCancel},
+        OpenCase{"Project", "anders.mnx", true,
+                 CloseQuestion::SaveDiscardCancel},
+        OpenCase{"EmptyProjectOpensNothing", "leer.mnx", true,
+                 CloseQuestion::None},
+        OpenCase{"MissingProjectOpensNothing", "fehlt.mnx", true,
+                 CloseQuestion::None},
+        OpenCase{"FolderOpensNothing", "ordner", true, CloseQuestion::None}),
+    [](const testing::TestParamInfo<OpenCase>& info) {
+      return info.param.name;
+    });
+
+TEST(PastingOver, AsksOnlyWithAPictureOnTheClipboard) {
+  Form1State s;
+  SavedWork saved;
+  saved.Take(s);
+  FakePlatform platform;
+  platform.clipboardHasBitmap = true;
+  EXPECT_EQ(QuestionBeforePasting(s, saved, platform), CloseQuestion::None);
+  s.list.txtErg = "1\t2\r\n";
+  // Without a picture path the work has no project to be saved into.
+  EXPECT_EQ(QuestionBeforePasting(s, saved, platform),
+            CloseQuestion::DiscardCancel);
+  platform.clipboardHasBitmap = false;
+  EXPECT_EQ(QuestionBeforePasting(s, saved, platform), CloseQuestion::None);
 }
 
 }  // namespace

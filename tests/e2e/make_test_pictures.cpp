@@ -101,6 +101,35 @@ QJsonObject Draw(const Chart& c, const QString& folder) {
       {"x_end", Pixel(xEnd)}, {"y_end", Pixel(yEnd)}, {"points", points}};
 }
 
+// A picture taller than wide with a square drawn on it, for measuring one
+// axis by the other: its outline is one pixel wide, its corners at whole
+// pixels.
+QJsonObject DrawSquare(const QString& folder) {
+  const int width = 300;
+  const int height = 400;
+  const QPoint corner(30, 80);
+  const int side = 240;
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(QColor(200, 200, 200));
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(QPen(Qt::black, 1));
+  p.drawRect(QRect(corner, QSize(side, side)));  // lines side pixels apart
+  const int frame = 4;
+  p.fillRect(0, 0, width, frame, kFrame);
+  p.fillRect(0, height - frame, width, frame, kFrame);
+  p.fillRect(0, 0, frame, height, kFrame);
+  p.fillRect(width - frame, 0, frame, height, kFrame);
+  p.end();
+  const QString file = "square.png";
+  if (!image.save(QDir(folder).filePath(file))) return {};
+  return {{"file", file},
+          {"width", width},
+          {"height", height},
+          {"corner", Pixel(corner)},
+          {"side", side}};
+}
+
 // A JPEG cut off halfway: its header promises more than the file holds.
 bool WriteTruncatedJpeg(const QString& folder) {
   QImage image(320, 240, QImage::Format_RGB32);
@@ -157,6 +186,9 @@ int main(int argc, char* argv[]) {
     if (drawn.isEmpty()) return 1;
     known.insert(c->name, drawn);
   }
+  const QJsonObject square = DrawSquare(folder);
+  if (square.isEmpty()) return 1;
+  known.insert("square", square);
   if (!WriteTruncatedJpeg(folder)) return 1;
   QFile json(QDir(folder).filePath("known.json"));
   if (!json.open(QIODevice::WriteOnly)) return 1;

@@ -2,8 +2,9 @@
 
 Session starts Xvfb (its own display, its frame buffer readable as a file)
 with a window manager, so windows get frames, focus and close requests as on
-a desktop, copies the program folder into a fresh temporary folder and starts the
-program from there. Input goes through xdotool; what the tests judge is what a
+a desktop, or without one, as a bare X server shows them; it copies the
+program folder into a fresh temporary folder and starts the program from
+there. Input goes through xdotool; what the tests judge is what a
 user sees: the clipboard (xclip), files, window titles and geometry, and the
 screen. Everything started here is stopped by its process id.
 """
@@ -106,37 +107,117 @@ class _XClientMessage(ctypes.Structure):
                 ("pad", ctypes.c_long * 12)]
 
 
-def request_close(display, window):
-    """Asks a window to close as a window manager's close box does."""
-    x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11"))
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x11.XInternAtom.restype = ctypes.c_ulong
-    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
-                               ctypes.c_long, ctypes.c_void_p]
-    x11.XFlush.argtypes = [ctypes.c_void_p]
-    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    dpy = x11.XOpenDisplay(display.encode())
-    if not dpy:
-        raise AssertionError("cannot open " + display)
-    try:
+class _X11:
+    """A connection to the X server for what xdotool does not do: window
+    manager messages and the frame a window manager puts around a window."""
+
+    def __init__(self, display):
+        x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11"))
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XInternAtom.restype = ctypes.c_ulong
+        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p,
+                                    ctypes.c_int]
+        x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                   ctypes.c_int, ctypes.c_long,
+                                   ctypes.c_void_p]
+        x11.XGetWindowProperty.argtypes = [
+            ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long,
+            ctypes.c_long, ctypes.c_int, ctypes.c_ulong,
+            ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_int),
+            ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong),
+            ctypes.POINTER(ctypes.c_void_p)]
+        x11.XFree.argtypes = [ctypes.c_void_p]
+        x11.XFlush.argtypes = [ctypes.c_void_p]
+        x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.x11 = x11
+        self.dpy = x11.XOpenDisplay(display.encode())
+        if not self.dpy:
+            raise AssertionError("cannot open " + display)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.x11.XCloseDisplay(self.dpy)
+
+    def atom(self, name):
+        return self.x11.XInternAtom(self.dpy, name.encode(), 0)
+
+    def send(self, target, window, message_type, data, mask=0):
         event = _XClientMessage()
         event.type = 33  # ClientMessage
         event.window = window
-        event.message_type = x11.XInternAtom(dpy, b"WM_PROTOCOLS", 0)
+        event.message_type = self.atom(message_type)
         event.format = 32
-        event.data[0] = x11.XInternAtom(dpy, b"WM_DELETE_WINDOW", 0)
-        x11.XSendEvent(dpy, window, 0, 0, ctypes.byref(event))
-        x11.XFlush(dpy)
-    finally:
-        x11.XCloseDisplay(dpy)
+        for i, value in enumerate(data):
+            event.data[i] = value
+        self.x11.XSendEvent(self.dpy, target, 0, mask, ctypes.byref(event))
+        self.x11.XFlush(self.dpy)
+
+    def root(self):
+        return self.x11.XDefaultRootWindow(self.dpy)
+
+    def cardinals(self, window, name):
+        """A CARDINAL list property of window, [] when it has none."""
+        actual_type, actual_format = ctypes.c_ulong(), ctypes.c_int()
+        count, after = ctypes.c_ulong(), ctypes.c_ulong()
+        data = ctypes.c_void_p()
+        status = self.x11.XGetWindowProperty(
+            self.dpy, window, self.atom(name), 0, 64, 0, 6,  # XA_CARDINAL
+            ctypes.byref(actual_type), ctypes.byref(actual_format),
+            ctypes.byref(count), ctypes.byref(after), ctypes.byref(data))
+        if status != 0 or not data.value:
+            return []
+        try:
+            values = ctypes.cast(data, ctypes.POINTER(ctypes.c_long))
+            return [values[i] for i in range(count.value)]
+        finally:
+            self.x11.XFree(data)
+
+
+def request_close(display, window):
+    """Asks a window to close as a window manager's close box does."""
+    with _X11(display) as x:
+        x.send(window, window, "WM_PROTOCOLS",
+               [x.atom("WM_DELETE_WINDOW")])
+
+
+def request_maximise(display, window):
+    """Asks the window manager to maximise a window, as its title bar's
+    button does."""
+    with _X11(display) as x:
+        add = 1
+        x.send(x.root(), window, "_NET_WM_STATE",
+               [add, x.atom("_NET_WM_STATE_MAXIMIZED_VERT"),
+                x.atom("_NET_WM_STATE_MAXIMIZED_HORZ"), 1],
+               mask=(1 << 19) | (1 << 20))  # substructure notify, redirect
+
+
+def frame_extents(display, window):
+    """What a window manager's frame adds to a window on the left, right,
+    top and bottom; nothing without a window manager."""
+    with _X11(display) as x:
+        extents = x.cardinals(window, "_NET_FRAME_EXTENTS")
+    return tuple(extents) if len(extents) == 4 else (0, 0, 0, 0)
 
 
 class Session:
-    """The X server and a temporary folder; start() runs the program."""
+    """The X server and a temporary folder; start() runs the program. With a
+    scale the screen has that many device pixels to a logical one, as a
+    high-DPI desktop has, and room for the window at that scale. Without
+    window_manager the program's windows have no frames and take exactly the
+    place and size they ask for."""
 
-    def __init__(self):
+    def __init__(self, screen=None, scale=1, window_manager=True):
+        """screen is the X server's size in pixels, by default room for the
+        window at the scale; scale the program's screen scale
+        (QT_SCALE_FACTOR, as a desktop set to 150 % or 200 % gives it)."""
+        self.screen_size = screen or "%dx%d" % (1280 * scale, 1024 * scale)
+        self.scale = scale
+        self.window_manager = window_manager
         self.tmp = tempfile.mkdtemp(prefix="mensurix-e2e-")
         self.program = None
         self.log = None
@@ -156,8 +237,8 @@ class Session:
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-             "1280x1024x24", "-dpi", "96", "-nolisten", "tcp", "-fbdir",
-             self.fbdir],
+             self.screen_size + "x24", "-dpi", "96", "-nolisten", "tcp",
+             "-fbdir", self.fbdir],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL)
         os.close(write_end)
@@ -173,13 +254,18 @@ class Session:
                         XDG_RUNTIME_DIR=os.path.join(self.tmp, "run"),
                         LANG="C.UTF-8", LC_ALL="C.UTF-8")
         self.env.pop("QT_QPA_PLATFORM", None)
+        self.env.pop("QT_SCALE_FACTOR", None)
+        if self.scale != 1:
+            self.env["QT_SCALE_FACTOR"] = str(self.scale)
         for d in ("home", "config", "data", "run"):
             os.mkdir(os.path.join(self.tmp, d), 0o700)
-        ready = os.path.join(self.tmp, "wm ready")
-        self.wm = subprocess.Popen(
-            ["openbox", "--sm-disable", "--startup", "touch '%s'" % ready],
-            env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_until("the window manager", lambda: os.path.exists(ready))
+        if self.window_manager:
+            ready = os.path.join(self.tmp, "wm ready")
+            self.wm = subprocess.Popen(
+                ["openbox", "--sm-disable", "--startup", "touch '%s'" % ready],
+                env=self.env, stdout=subprocess.DEVNULL,
+                stderr=subprocess.DEVNULL)
+            wait_until("the window manager", lambda: os.path.exists(ready))
         # The program runs from a copy of its folder, as after unpacking it
         # anywhere.
         self.bin = os.path.join(self.tmp, "program folder")
@@ -329,6 +415,9 @@ class Session:
     def request_close(self, window=None):
         request_close(self.display, window or self.window)
 
+    def request_maximise(self, window=None):
+        request_maximise(self.display, window or self.window)
+
     # --- what a user sees ----------------------------------------------------
 
     def title(self, window):
@@ -339,6 +428,13 @@ class Session:
         out = self.xdo("getwindowgeometry", "--shell", str(window or self.window))
         values = dict(line.split("=", 1) for line in out.split())
         return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def outer_size(self, window=None):
+        """(width, height) of a window with its window manager's frame."""
+        window = window or self.window
+        _, _, w, h = self.geometry(window)
+        left, right, top, bottom = frame_extents(self.display, window)
+        return w + left + right, h + top + bottom
 
     def screen(self):
         return Screen(os.path.join(self.fbdir, "Xvfb_screen0"))
@@ -360,14 +456,20 @@ class Session:
 
 
 class SessionTest(unittest.TestCase):
-    """A fresh X server and program folder for every test."""
+    """A fresh X server and program folder for every test; a test class may
+    give its screen size and scale, and say it runs without a window
+    manager."""
+
+    screen = None  # room for the window at the scale
+    scale = 1  # device pixels to a logical one on the session's screen
+    window_manager = True
 
     @classmethod
     def setUpClass(cls):
         require_tools()
 
     def setUp(self):
-        self.session = Session()
+        self.session = Session(self.screen, self.scale, self.window_manager)
         self.addCleanup(self.session.close)
         # ctest shows this only when the test fails.
         self.addCleanup(self.show_program_output)

@@ -5,15 +5,18 @@ import time
 
 from session import is_bar, is_frame, wait_until
 
-# The window's design, in pixels at 96 DPI (15 twips a pixel): where the
-# picture area's inside starts in the client area, and the centres of the
-# calibration boxes.
+# The window's design, in logical pixels at 96 DPI (15 twips a pixel): where
+# the picture area's inside starts in the client area, and the centres of
+# the calibration boxes (the check box's at its box).
 PICTURE_INSIDE = (120 // 15 + 1, 2280 // 15 + 1)
 BOXES = {
     "txtStartX": (84, 50),
     "txtEndeX": (196, 50),
     "txtStartY": (84, 74),
     "txtEndeY": (196, 74),
+    "txtFormatX": (316, 52),
+    "txtFormatY": (316, 73),
+    "chkAchsenVerstecken": (176, 104),
 }
 
 
@@ -29,8 +32,9 @@ class PictureOnScreen:
         self.left, self.top, self.width, self.height = place
         self.sx = self.width / known["width"]
         self.sy = self.height / known["height"]
-        self.client = (self.left - PICTURE_INSIDE[0],
-                       self.top - PICTURE_INSIDE[1])
+        self.scale = session.scale
+        self.client = (self.left - PICTURE_INSIDE[0] * self.scale,
+                       self.top - PICTURE_INSIDE[1] * self.scale)
 
     @staticmethod
     def _place(session):
@@ -57,7 +61,8 @@ class PictureOnScreen:
 
     def box(self, name):
         dx, dy = BOXES[name]
-        return self.client[0] + dx, self.client[1] + dy
+        return (self.client[0] + dx * self.scale,
+                self.client[1] + dy * self.scale)
 
     def tolerance(self, axis, pixels=2.0):
         """A reading's allowance: a few screen pixels in data units."""
@@ -126,7 +131,10 @@ def bars(session, picture, what="the four calibration bars",
     where they were, so a step after a drag names where they must be now."""
     region = bar_region(session, picture)
     # The frame buffer holds the pointer's picture too: keep it off the bars.
-    session.xdo("mousemove", "--sync", "0", "0")
+    # (A synchronous move waits for the pointer to move, which it does not
+    # when it is there already.)
+    if session.pointer() != (0, 0):
+        session.xdo("mousemove", "--sync", "0", "0")
 
     def found():
         try:

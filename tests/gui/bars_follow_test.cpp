@@ -1,6 +1,12 @@
+#include <QAction>
+#include <QApplication>
+#include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <array>
 
 #include "form1.h"
 #include "picture_view.h"
@@ -25,7 +31,10 @@ class BarsFollowTest : public QObject {
     window_->Start(picture_);
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }
-  void cleanup() { window_.reset(); }
+  void cleanup() {
+    window_.reset();
+    QFile::remove(project());
+  }
 
   void aPicturePointReadsTheSameAfterResizing() {
     const QSize start = window_->size();
@@ -53,19 +62,25 @@ class BarsFollowTest : public QObject {
   }
 
   void aNewPictureLeavesTheBarsOverItWhereTheyAre() {
-    // The bars follow the larger picture area, down to its lower edge.
-    window_->resize(window_->size() + QSize(200, 100));
+    // The bars follow the larger picture area, down to its lower edge. (The
+    // window stays on the screen, which would otherwise take it back.)
+    window_->resize(window_->size() + QSize(0, 20));
     QCoreApplication::processEvents();
     const Bars before = window_->state().bars;
-    window_->Open(picture_);
+    // A wider picture at the same width is lower.
+    const QString wide = dir_.filePath("wide.png");
+    QImage strip(800, 500, QImage::Format_RGB32);
+    strip.fill(Qt::white);
+    QVERIFY(strip.save(wide));
+    window_->Open(wide);
     QCoreApplication::processEvents();
     const Bars& after = window_->state().bars;
     // The new picture carries no bar along ...
     QCOMPARE(after.yAchse.left, before.yAchse.left);
     QCOMPARE(after.xTick.left, before.xTick.left);
     QCOMPARE(after.yTick, before.yTick);
-    // ... but the x axis bar, now below the smaller area and the window,
-    // comes up onto the picture's lower edge with its marker.
+    // ... but the x axis bar, now below the lower area, comes up onto the
+    // picture's lower edge with its marker.
     const Rect& img = window_->state().layout.imgBild;
     QVERIFY(before.xAchse.top > img.top + img.height);
     // (The window then takes the size in whole pixels, which may move the
@@ -76,7 +91,83 @@ class BarsFollowTest : public QObject {
              before.xTick.top - before.xAchse.top);
   }
 
+  void aRestoredProjectKeepsItsBars_data() {
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("Normal") << false;
+    QTest::newRow("Maximised") << true;
+  }
+
+  // Saved, closed and opened again, three times over: the window takes the
+  // project's state and size, which moves no bar, so the bars stay where
+  // the file puts them and nothing asks to be saved.
+  void aRestoredProjectKeepsItsBars() {
+    QFETCH(bool, maximised);
+    if (maximised) {
+      window_->showMaximized();
+      QTRY_VERIFY(window_->isMaximized());
+    }
+    // The user drags the y axis bar a little to the right.
+    auto* yAchse = window_->findChild<QWidget*>("lblYAchse");
+    QTest::mousePress(yAchse, Qt::LeftButton, {}, QPoint(1, 5));
+    QTest::mouseMove(yAchse, QPoint(21, 5));
+    QTest::mouseRelease(yAchse, Qt::LeftButton, {}, QPoint(21, 5));
+    Save();
+    const QStringList saved = BarLines();
+    QCOMPARE(saved.size(), 16);
+    const std::array<Rect, 4> bars = Places();
+
+    for (int round = 1; round <= 3; ++round) {
+      QVERIFY(CloseUnasked());
+      window_ = std::make_unique<Form1>(platform_);
+      platform_.AttachTo(window_->pictureView());
+      window_->Start(picture_);
+      QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+      QTRY_COMPARE(window_->isMaximized(), maximised);
+      QCoreApplication::processEvents();
+      QVERIFY(Places() == bars);
+      QFile::remove(project());
+      Save();
+      QCOMPARE(BarLines(), saved);
+    }
+    QVERIFY(CloseUnasked());
+  }
+
  private:
+  std::array<Rect, 4> Places() const {
+    const Bars& b = window_->state().bars;
+    return {b.xAchse, b.xTick, b.yAchse, b.yTick};
+  }
+
+  QString project() const { return dir_.filePath("chart.mnx"); }
+
+  void Save() {
+    window_->findChild<QAction*>("mnuSaveSettings")->trigger();
+    QVERIFY(QFile::exists(project()));
+  }
+
+  QStringList BarLines() const {
+    QFile file(project());
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll())
+        .split("\r\n")
+        .filter(QRegularExpression("^lbl[XY](Achse|Tick)\\."));
+  }
+
+  // Closes the window; false when a question came up (it is cancelled).
+  bool CloseUnasked() {
+    bool asked = false;
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+      if (QWidget* box = QApplication::activeModalWidget()) {
+        asked = true;
+        box->close();
+      }
+    });
+    guard.start(10);
+    const bool closed = window_->close();
+    return closed && !asked;
+  }
+
   struct Reading {
     double x, y;
     double perPixelX, perPixelY;  // what one pixel is worth on each axis

@@ -92,13 +92,14 @@ class DocumentsTest : public QObject {
     QCOMPARE(s.picture.bildBreitePixel, 800);
     QCOMPARE(s.picture.bildHöhePixel, 600);
     QCOMPARE(window_->findChild<QLabel*>("lblpfad")->text(), path);
-    // Before the layout the picture area took three quarters of its width
-    // (7575 twips) and the window grew to hold it and 500 twips more: 8461.25
-    // twips, 564 whole pixels at 15 twips a pixel.
-    QCOMPARE(s.window.outer.height, 8460.0f);
-    // The layout then fits the picture into the list column's height.
-    QCOMPARE(s.layout.imgBild.height, 5188.0f);
-    QCOMPARE(qRound(s.layout.imgBild.width), 7317);
+    // The picture is three quarters of the area's width (7575 twips) high,
+    // and the window takes the height that gives the area that width again:
+    // 8653.25 twips, 577 whole pixels at 15 twips a pixel.
+    QCOMPARE(s.window.outer.height, 8655.0f);
+    // The layout fits the picture into the list column's height, less its
+    // 300-twip margin.
+    QCOMPARE(s.layout.imgBild.height, 5383.0f);
+    QCOMPARE(qRound(s.layout.imgBild.width), 7577);
   }
 
   void projectOnTheCommandLineRestoresEverything() {
@@ -124,19 +125,28 @@ class DocumentsTest : public QObject {
              QString("x mean: 2.000 +/- 0.000\n"));
   }
 
+  // A project from a larger screen, with its y marker beyond the picture
+  // area: the window fits the screen, and every bar stays where the file
+  // puts it.
   void windowLargerThanTheScreenShrinksOntoIt() {
     QByteArray project = ProjectText("plot.png");
     project.replace("Form.Width:11400", "Form.Width:100000");
     project.replace("Form.Height:9600", "Form.Height:80000");
+    project.replace("lblYTick.Top:4500", "lblYTick.Top:60000");
     Write(dir_.filePath("plot.mnx"), project);
     window_->Start(dir_.filePath("plot.mnx"));
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     const QRect available = window_->screen()->availableGeometry();
     QVERIFY(available.contains(window_->frameGeometry()));
-    // The state holds the size the window has, and the stored bars stay.
+    // The state holds the size the window has.
     const Twips t = Twips::ForWidget(*window_);
     QCOMPARE(t.ToPixels(window_->state().window.outer).size(),
              window_->frameGeometry().size());
-    QCOMPARE(window_->state().bars.xAchse.left, 1000.0f);
+    const Bars& bars = window_->state().bars;
+    QCOMPARE(bars.xAchse, (Rect{1000, 7000, 3000, 42}));
+    QCOMPARE(bars.xTick, (Rect{3986, 6916, 42, 210}));
+    QCOMPARE(bars.yAchse, (Rect{979, 4521, 42, 2500}));
+    QCOMPARE(bars.yTick, (Rect{910, 60000, 180, 42}));
   }
 
   void settingsWindowFollowsF4AndEsc() {

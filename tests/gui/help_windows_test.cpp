@@ -48,7 +48,7 @@ class HelpWindowsTest : public QObject {
     DesignPlaceRow("Picture1(3)", {3480, 960, 1425, 495});
     DesignPlaceRow("Picture1(5)", {5040, 480, 645, 975});
     DesignPlaceRow("Label2", {840, 1560, 1575, 855},
-                   "Shift, Ctrl, Crtrl + Shift");
+                   "Shift, Ctrl, Ctrl + Shift");
     DesignPlaceRow("Label3", {3720, 1560, 1575, 855}, "Space, Enter");
     DesignPlaceRow(
         "Label4", {3480, 2520, 2655, 2055},
@@ -162,7 +162,11 @@ class HelpWindowsTest : public QObject {
     platform.programFolder = folder.path().toStdString();
     const Localisation noFile;
     AboutWindow window(platform, noFile);
-    QTest::mouseClick(window.findChild<QLabel*>("Label2"), Qt::LeftButton);
+    auto* link = window.findChild<QLabel*>("Label2");
+    // Where the manual is, for when the desktop's opener fails later.
+    QCOMPARE(link->toolTip(), manual);
+    QVERIFY(link->text().endsWith("index.html"));
+    QTest::mouseClick(link, Qt::LeftButton);
     QCOMPARE(platform.openedDocuments,
              std::vector<std::string>{manual.toStdString()});
     QVERIFY(platform.messages.empty());

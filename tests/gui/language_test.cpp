@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -19,6 +20,7 @@ using namespace mnx;
 namespace {
 
 const QString kStartHint = "Format\nzB: 0.00 oder 0.00e+0";
+const QString kDelivered = QStringLiteral(MENSURIX_DATA_DIR "/Sprachen.txt");
 
 QByteArray Read(const QString& path) {
   QFile file(path);
@@ -66,9 +68,9 @@ class LanguageTest : public QObject {
 
     Choose(1);
     QCOMPARE(Caption<QLabel>("Label3"), "Ende X");
-    QCOMPARE(Caption<QLabel>("Label5"), "Ausgabeformat\nzB: 0.00 oder 0.00e+0");
+    QCOMPARE(Caption<QLabel>("Label5"), "Format\nz.\u00A0B. 0.00 oder 0.00e+0");
     QCOMPARE(Menu("mnuDatei")->title(), "&Datei");
-    QCOMPARE(Menu("mnuLupenFaktoren")->title(), "Lupen&faktor");
+    QCOMPARE(Menu("mnuLupenFaktoren")->title(), "Lupen&vergrößerung");
     QCOMPARE(Action("mnuLanguage(1)")->text(), "Deutsch");
     QVERIFY(ToolTip("txtStartX").contains("Zehnerpotenz"));
     QVERIFY(!Checked(0) && Checked(1));
@@ -101,6 +103,11 @@ class LanguageTest : public QObject {
     QCOMPARE(Menu("mnuDatei")->title(), "&Datei");
     QCOMPARE(SettingsCaption("Label(2)"), "Achsendicke");
     QVERIFY(Checked(0));
+    // The window's own tooltips.
+    QVERIFY(ToolTip("txtStartX").contains("10er Potenz"));
+    QVERIFY(ToolTip("PicAchsen").contains("zwei Klicks"));
+    QVERIFY(ToolTip("picHelp").contains("Hilfe anzeigen"));
+    QVERIFY(ToolTip("picSEM").contains("Kipp-Winkel"));
 
     // A choice still moves the mark and is kept, with the message again.
     Choose(1);
@@ -112,6 +119,53 @@ class LanguageTest : public QObject {
     QCOMPARE(SettingsCaption("Label(2)"), "Achsendicke");
   }
 
+  // A file saved as UTF-16 (with its byte order mark) reads like the
+  // delivered one; a file that gives none of the texts (UTF-16 without the
+  // mark, another program's file) is said once and changes no text.
+  void aFileInAnotherFormGivesItsTextsOrNone_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("label3");
+    QTest::addColumn<QString>("settingsLabel2");
+    QTest::addColumn<QString>("message");
+    const QString delivered = QString::fromUtf8(Read(kDelivered));
+    QStringEncoder little(QStringEncoder::Utf16LE,
+                          QStringConverter::Flag::WriteBom);
+    QStringEncoder big(QStringEncoder::Utf16BE,
+                       QStringConverter::Flag::WriteBom);
+    QStringEncoder bare(QStringEncoder::Utf16LE);
+    QTest::newRow("UTF-16, little end first")
+        << QByteArray(little(delivered)) << "End X"
+        << "Axis thickness"
+        << "";
+    QTest::newRow("UTF-16, big end first")
+        << QByteArray(big(delivered)) << "End X"
+        << "Axis thickness"
+        << "";
+    const QString noTexts = "Language file holds no texts for this language";
+    QTest::newRow("UTF-16 without its mark")
+        << QByteArray(bare(delivered)) << "Ende X"
+        << "Achsendicke" << noTexts;
+    QTest::newRow("another program's file")
+        << QByteArray("[Title]\tSomething else\r\n") << "Ende X"
+        << "Achsendicke" << noTexts;
+  }
+  void aFileInAnotherFormGivesItsTextsOrNone() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, label3);
+    QFETCH(QString, settingsLabel2);
+    QFETCH(QString, message);
+    Write(program_->filePath("Sprachen.txt"), bytes);
+    Start();
+    QCOMPARE(Caption<QLabel>("Label3"), label3);
+    QCOMPARE(SettingsCaption("Label(2)"), settingsLabel2);
+    if (message.isEmpty()) {
+      QVERIFY(platform_->messages.empty());
+    } else {
+      QCOMPARE(platform_->messages.size(), std::size_t(1));
+      QCOMPARE(QString::fromStdString(platform_->messages[0].text), message);
+    }
+  }
+
   void aRestartBringsTheChoiceBack() {
     DeliverLanguageFile();
     Write(SettingsFile(), "[Language]\t1\r\n");
@@ -121,7 +175,7 @@ class LanguageTest : public QObject {
     QTest::mouseClick(window_->findChild<QWidget*>("PicAchsen"),
                       Qt::LeftButton);
     QCOMPARE(Caption<QPushButton>("cmdAchsenClose"), "x");
-    QCOMPARE(Menu("mnuLanguages")->title(), "&Sprache");
+    QCOMPARE(Menu("mnuLanguages")->title(), "Sp&rache");
     // The start-up hint comes after the language.
     QCOMPARE(Caption<QLabel>("Label5"), kStartHint);
     QVERIFY(!Checked(0) && Checked(1));
@@ -149,8 +203,7 @@ class LanguageTest : public QObject {
 
  private:
   void DeliverLanguageFile() {
-    QVERIFY(QFile::copy(QStringLiteral(MENSURIX_DATA_DIR "/Sprachen.txt"),
-                        program_->filePath("Sprachen.txt")));
+    QVERIFY(QFile::copy(kDelivered, program_->filePath("Sprachen.txt")));
   }
   QString SettingsFile() const { return program_->filePath("Settings.txt"); }
 

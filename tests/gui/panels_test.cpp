@@ -101,7 +101,7 @@ class PanelsTest : public QObject {
     picture("frameHelp", "Picture1(2)", {1320, 960, 495, 495},
             Drawing::KeyRight);
     text("frameHelp", "Label8", {240, 1560, 1575, 855},
-         "Shift, Ctrl, Crtrl + Shift");
+         "Shift, Ctrl, Ctrl + Shift");
     picture("frameHelp", "Picture1(5)", {1560, 2640, 645, 975},
             Drawing::KeyEnter);
     picture("frameHelp", "Picture1(3)", {240, 3120, 1185, 495},

@@ -27,10 +27,11 @@ class PictureOverlaysTest : public QObject {
   void cleanup() { window_.reset(); }
 
   void magnifierFollowsOnlyWhenSwitchedOn() {
-    overlays_->PointerMoved(QPointF(50, 60), "1.00\t2.00");
+    const PicturePoint pixel{31, 29};
+    overlays_->PointerMoved(QPointF(50, 60), pixel, "1.00\t2.00");
     QVERIFY(overlays_->magnifier()->isHidden());
     overlays_->SetOptions({.magnifier = true, .magnification = 8});
-    overlays_->PointerMoved(QPointF(50, 60), "1.00\t2.00");
+    overlays_->PointerMoved(QPointF(50, 60), pixel, "1.00\t2.00");
     QVERIFY(overlays_->magnifier()->isVisible());
     QCOMPARE(overlays_->magnifier()->magnification(), 8);
     QCOMPARE(overlays_->magnifier()->text(), QString("1.00\t2.00"));
@@ -39,7 +40,7 @@ class PictureOverlaysTest : public QObject {
     QApplication::sendEvent(view_, &leave);
     QVERIFY(overlays_->magnifier()->isHidden());
     overlays_->SetOptions({.magnifier = false});
-    overlays_->PointerMoved(QPointF(50, 60), "1.00\t2.00");
+    overlays_->PointerMoved(QPointF(50, 60), pixel, "1.00\t2.00");
     QVERIFY(overlays_->magnifier()->isHidden());
   }
 
@@ -47,13 +48,14 @@ class PictureOverlaysTest : public QObject {
   // moves it; switched off, nothing shows.
   void marksFollowTheScales() {
     const MarkArea area{{120, 2280, 7005, 6000}, 15};
+    const ViewTransform view = FittedView(area.imgBild, {{300, 200}, {15, 1}});
     overlays_->ListChanged("0.00\t0.00\r\n", '.');
     overlays_->Place({{0, 0.05, 1620, false}, {0, -0.05, 3780, false}}, area,
-                     false);
+                     false, view);
     const QRgb mark = qRgb(255, 0, 255);
     QCOMPARE(overlays_->marks()->grab().toImage().pixel(100, 100), mark);
     overlays_->Place({{0, 0.05, 2370, false}, {0, -0.05, 3780, false}}, area,
-                     false);
+                     false, view);
     const QImage moved = overlays_->marks()->grab().toImage();
     QVERIFY(moved.pixel(100, 100) != mark);
     QCOMPARE(moved.pixel(150, 100), mark);

@@ -1,6 +1,7 @@
 #include "shell_places.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -61,8 +62,11 @@ class ShellPlacesTest : public QObject {
     QCOMPARE(answerer_.shown[0].text, QString("associated"));
     QCOMPARE(answerer_.shown[0].icon, QMessageBox::NoIcon);
 
+    // The folder the system names, as the program's own folder would be.
     const QString program =
-        QCoreApplication::applicationDirPath() + "/Mensurix";
+        QString::fromStdString(ProgramFolder()) + "/Mensurix";
+    QCOMPARE(QString::fromStdString(ProgramFolder()),
+             QCoreApplication::applicationDirPath());
     RegistryStore store(
         (home_.path() + "/config/mensurix/registry.txt").toStdString());
     QCOMPARE(QString::fromStdString(
@@ -71,12 +75,38 @@ class ShellPlacesTest : public QObject {
              "\"" + program + "\" \"%1\"");
     QFile entry(home_.path() + "/data/applications/mensurix.desktop");
     QVERIFY(entry.open(QIODevice::ReadOnly));
-    QVERIFY(
-        entry.readAll().contains(("\nExec=\"" + program + "\" %f\n").toUtf8()));
+    QVERIFY(entry.readAll().contains(("\nExec=" + program + " %f\n").toUtf8()));
     QVERIFY(QFile::exists(home_.path() + "/data/mime/packages/mensurix.xml"));
 
     AssociateProjectFiles(nullptr, Texts);
     QCOMPARE(answerer_.shown.size(), 1u);
+  }
+
+  // Earlier versions kept the language and view choices in a folder whose
+  // name differs only by a capital from the association store's.
+  void oneConfigurationFolderTakesTheOldOnesFiles() {
+    QDir().mkpath(home_.path() + "/config/Mensurix");
+    QFile old(home_.path() + "/config/Mensurix/Mensurix.ini");
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("[view]\nmagnifier=true\n");
+    old.close();
+    SettleUserFolders();
+    QCOMPARE(QString::fromStdString(UserConfigFolder()),
+             home_.path() + "/config/mensurix");
+    QVERIFY(QFile::exists(home_.path() + "/config/mensurix/Mensurix.ini"));
+    QVERIFY(!QDir(home_.path() + "/config/Mensurix").exists());
+  }
+
+  // A relative folder would put the user's files under whatever folder the
+  // program was started from.
+  void relativeFoldersAreIgnored() {
+    qputenv("XDG_CONFIG_HOME", "config");
+    qputenv("XDG_DATA_HOME", "data");
+    SettleUserFolders();
+    QCOMPARE(QString::fromStdString(UserConfigFolder()),
+             home_.path() + "/.config/mensurix");
+    QCOMPARE(QString::fromStdString(UserDesktopSide().dataHome),
+             home_.path() + "/.local/share");
   }
 
  private:

@@ -133,7 +133,7 @@ class ViewAidsTest : public QObject {
 
  private:
   static void ClearChoices() {
-    QSettings(QSettings::IniFormat, QSettings::UserScope, "Mensurix",
+    QSettings(QSettings::IniFormat, QSettings::UserScope, "mensurix",
               "Mensurix")
         .clear();
   }

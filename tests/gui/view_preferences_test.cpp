@@ -1,5 +1,6 @@
 #include "view_preferences.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -24,6 +25,10 @@ class ViewPreferencesTest : public QObject {
         .magnifier = true, .magnification = 8, .showMarks = false};
     SaveViewOptions(chosen);
     QCOMPARE(LoadViewOptions(), chosen);
+    // Beside the program's other files for the user.
+    QVERIFY(QFile::exists(QStandardPaths::writableLocation(
+                              QStandardPaths::GenericConfigLocation) +
+                          "/mensurix/Mensurix.ini"));
   }
 
   void valuesOfTheWrongKindKeepTheirDefaults() {
@@ -41,7 +46,7 @@ class ViewPreferencesTest : public QObject {
  private:
   static QSettings& Stored() {
     static QSettings settings(QSettings::IniFormat, QSettings::UserScope,
-                              "Mensurix", "Mensurix");
+                              "mensurix", "Mensurix");
     return settings;
   }
 };

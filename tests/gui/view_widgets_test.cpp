@@ -85,7 +85,13 @@ class ViewWidgetsTest : public QObject {
     view.setGeometry(10, 10, 502, 502);  // a 500 pixel picture area
     view.SetPicture(Gradient(250, 250));
     Magnifier magnifier(&window);
-    magnifier.Follow(view, QPointF(101, 201), "a\tb");
+    // What the window's transform gives for the pointer there: the middle
+    // of the device pixel, on a picture drawn at twice its size.
+    const ViewTransform transform =
+        FittedView({150, 150, 502 * 15, 502 * 15}, {{250, 250}, {15, 1}});
+    const PicturePoint pixel =
+        *transform.PictureFromArea(transform.AreaFromPointer({101, 201}));
+    magnifier.Follow(view, QPointF(101, 201), pixel, "a\tb");
     QCOMPARE(magnifier.pos(), QPoint(111 + 16, 211 - magnifier.height() / 2));
     const QImage shown = magnifier.grab().toImage();
     const QPoint centre(Magnifier::kSide / 2 + 2, Magnifier::kSide / 2 + 2);
@@ -98,7 +104,8 @@ class ViewWidgetsTest : public QObject {
     Marks marks;
     marks.points = {{1500, 750}};                 // pixel (100, 50)
     marks.pairs = {{{150, 1950}, {2850, 1950}}};  // y 130, x 10 to 190
-    overlay.SetMarks(marks, Twips(15));
+    ViewTransform view;  // the overlay at the view's corner, 15 twips a pixel
+    overlay.SetMarks(marks, Marks{}, view);
     const QImage shown = overlay.grab().toImage();
     const QRgb mark = qRgb(255, 0, 255);
     for (const QPoint at : {QPoint(100, 50), QPoint(96, 50), QPoint(100, 54),
@@ -108,7 +115,7 @@ class ViewWidgetsTest : public QObject {
     for (const QPoint at : {QPoint(102, 52), QPoint(100, 60), QPoint(5, 130)}) {
       QVERIFY(shown.pixel(at) != mark);
     }
-    overlay.SetMarks(Marks{}, Twips(15));
+    overlay.SetMarks(Marks{}, Marks{}, view);
     QVERIFY(overlay.grab().toImage().pixel(100, 50) != mark);
   }
 

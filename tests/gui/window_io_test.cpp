@@ -1,6 +1,7 @@
 // The main window's side of opening, saving and closing: what a load lets
 // through, what a drop outside the picture does, what an empty load changes,
-// how a long list arrives, and the question on closing.
+// how a long list arrives, the question about unsaved work on closing and
+// before another picture replaces it, and where the open dialog starts.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -8,6 +9,8 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -15,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -28,6 +32,7 @@
 #include "fake_platform.h"
 #include "form1.h"
 #include "picture_view.h"
+#include "view_preferences.h"
 
 using namespace mnx;
 
@@ -120,6 +125,9 @@ class WindowIoTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The dialog's last folder goes into a settings file of the tests' own.
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
   void init() {
     platform_ = std::make_unique<BusyPlatform>();
     window_ = std::make_unique<Form1>(*platform_);
@@ -347,6 +355,110 @@ class WindowIoTest : public QObject {
     QVERIFY(!window_->close());
     QVERIFY(window_->isVisible());
     QCOMPARE(platform_->messages.size(), std::size_t(1));
+  }
+
+  void openingOverUnsavedWorkAsks_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("saveFails");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("CancelKeepsEverything")
+        << "Cancel" << false << false << false;
+    QTest::newRow("DiscardOpensWithTheListKept")
+        << "Discard" << false << true << false;
+    QTest::newRow("SaveSavesThenOpens") << "Save" << false << true << true;
+    QTest::newRow("SaveThatFailsOpensNothing")
+        << "Save" << true << false << false;
+  }
+
+  // A drop over a point taken since the start asks as closing does.
+  void openingOverUnsavedWorkAsks() {
+    QFETCH(QString, answer);
+    QFETCH(bool, saveFails);
+    QFETCH(bool, opened);
+    QFETCH(bool, saved);
+    const QString before = dir_.filePath("alt.png");
+    const QString after = dir_.filePath("neu.png");
+    const QString project = dir_.filePath("alt.mnx");
+    QFile::remove(project);
+    platform_->pictures[before.toStdString()] = {8, 8};
+    platform_->pictures[after.toStdString()] = {8, 8};
+    window_->Start(before);
+    window_->state().lblCoords = "5\t6";
+    QTest::mouseClick(window_->findChild<QPushButton*>("cmdAdd"),
+                      Qt::LeftButton);
+    if (saveFails) QVERIFY(QDir(dir_.path()).mkdir("alt.mnx"));
+
+    const QuestionAnswerer answerer(answer);
+    DropFile(window_->pictureView(), after);
+
+    QCOMPARE(answerer.question, QString("Save the project?"));
+    QCOMPARE(window_->state().picture.lblpfad,
+             (opened ? after : before).toStdString());
+    QCOMPARE(platform_->loadedPictures.back(),
+             (opened ? after : before).toStdString());
+    // The list stays on a new picture as on the old one.
+    QCOMPARE(window_->state().list.txtErg, std::string("5\t6\r\n"));
+    QCOMPARE(QFileInfo(project).isFile(), saved);
+    QDir(dir_.path()).rmdir("alt.mnx");
+  }
+
+  void pastingOverUnsavedWorkAsks() {
+    window_->Start(QString());
+    window_->state().lblCoords = "5\t6";
+    QTest::mouseClick(window_->findChild<QPushButton*>("cmdAdd"),
+                      Qt::LeftButton);
+    platform_->clipboardHasBitmap = true;
+    auto* keySink = window_->findChild<QLineEdit*>("txtCoords");
+    {
+      const QuestionAnswerer answerer("Cancel");
+      QTest::keyClick(keySink, Qt::Key_V, Qt::ControlModifier);
+      // No picture path names a project to save into.
+      QStringList offered = answerer.offered;
+      offered.sort();
+      QCOMPARE(offered, QStringList({"Cancel", "Discard"}));
+    }
+    QCOMPARE(platform_->pastedBitmaps, 0);
+    {
+      const QuestionAnswerer answerer("Discard");
+      window_->findChild<QAction*>("mnuBildVonClipb")->trigger();
+      QCOMPARE(answerer.question, QString("Save the project?"));
+    }
+    QCOMPARE(platform_->pastedBitmaps, 1);
+    // What was discarded is answered for: the next paste asks nothing.
+    QTest::keyClick(keySink, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(platform_->pastedBitmaps, 2);
+  }
+
+  // The open dialog starts in the shown picture's folder and keeps the
+  // folder it opened from for when no picture's folder is known.
+  void openDialogStartsInThePicturesFolder() {
+    QDir(dir_.path()).mkpath("a");
+    QDir(dir_.path()).mkpath("b");
+    const QString shown = dir_.filePath("a/kurve.png");
+    const QString chosen = dir_.filePath("b/probe.png");
+    QFile(chosen).open(QIODevice::WriteOnly);
+    platform_->pictures[shown.toStdString()] = {8, 8};
+    platform_->pictures[chosen.toStdString()] = {8, 8};
+    window_->Start(shown);
+
+    QString started;
+    QTimer chooser;
+    QObject::connect(&chooser, &QTimer::timeout, [&] {
+      auto* dialog =
+          qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      chooser.stop();
+      started = dialog->directory().absolutePath();
+      dialog->selectFile(chosen);
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    chooser.start(10);
+    window_->findChild<QAction*>("mnuLoadSettings")->trigger();
+
+    QCOMPARE(started, dir_.filePath("a"));
+    QCOMPARE(window_->state().picture.lblpfad, chosen.toStdString());
+    QCOMPARE(LoadLastOpenFolder(), dir_.filePath("b"));
   }
 
  private:

@@ -4,16 +4,17 @@
 
 namespace mnx {
 
-// Equal scale on both axes for pictures that carry a scale for one axis only.
-// Both tools switch the stretching of the picture off, since equal lengths
-// mean equal scales only at the picture's own aspect ratio. Giving the focus
-// to the thickness box afterwards is left to the window.
+// Equal scale on both axes for pictures that carry a scale for one axis only:
+// one axis takes the other's length measured in the picture's own pixels,
+// between the reference positions, so both spans cover as many picture
+// pixels whatever proportions the picture is drawn with. Both tools switch
+// the stretching of the picture off, as the settings window says. Giving the
+// focus to the thickness box afterwards is left to the window.
 
-// The x axis bar takes the length of the y axis bar.
+// The x axis takes the length of the y axis, from the x start.
 void CropXGleichY(Form1State& s);
 
-// The y axis bar takes the length of the x axis bar, standing on its upper
-// edge.
+// The y axis takes the length of the x axis, upward from the y start.
 void CropYGleichX(Form1State& s);
 
 // F3: the active axis keeps its length and the other one takes it.

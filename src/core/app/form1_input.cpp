@@ -26,14 +26,6 @@ void imgBild_MouseMove(Form1State& s, float x, float y, char decimalSeparator) {
                                      y, decimalSeparator);
 }
 
-FocusTarget imgBild_MouseDown(Form1State& s, MouseButton button, float x,
-                              float y, char decimalSeparator) {
-  if (TwoClickPicturePress(s, x, y)) return FocusTarget::Unchanged;
-  s.verschiebeObjekt = ActiveObject::Bild;
-  if (button == MouseButton::Left) cmdAdd_Click(s, decimalSeparator);
-  return FocusTarget::KeySink;
-}
-
 void RunKeyAction(Form1State& s, Platform& platform, const KeyAction& action) {
   switch (action.kind) {
     case KeyActionKind::AddPoint:

@@ -20,6 +20,10 @@ void LayOutKeepingBarsOnThePicture(Form1State& s) {
   BarsFollowPicture(s.bars, before, s.layout.imgBild);
 }
 
+ViewTransform FittedView(const Form1State& s) {
+  return FittedView(s.layout.imgBild, s.view);
+}
+
 void Form_Load(Form1State& s) {
   s.achsenStandardPositionen =
       PlaceBarsAtStart(s.bars, SettingNumber(s.settings.achsendicke));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/layout.h"
@@ -11,6 +12,8 @@
 #include "i18n/language_choice.h"
 #include "measure/calibration.h"
 #include "measure/point_list.h"
+#include "view/straightening.h"
+#include "view/view_transform.h"
 
 namespace mnx {
 
@@ -58,6 +61,10 @@ struct Form1State {
   PointList list;         // with its undo history
   TiltCompensation tilt;
   PictureState picture;
+  ViewBasis view;  // the picture drawn and the screen, as the window reports
+  // The axis lines the picture is straightened along; none while it is
+  // shown as it is.
+  std::optional<AxisLines> straightening;
   AppearanceSettings settings;
   Localisation sprache;  // the program-wide language
 };
@@ -70,6 +77,9 @@ void Form_Resize(Form1State& s);
 // switched stretching): the bars follow the picture area, so a calibration
 // stays on the same picture features.
 void LayOutKeepingBarsOnThePicture(Form1State& s);
+
+// The view of the picture as the window draws it now.
+ViewTransform FittedView(const Form1State& s);
 
 // The start-up steps that shape the state: the bars' placement.
 void Form_Load(Form1State& s);

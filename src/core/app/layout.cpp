@@ -8,6 +8,10 @@ namespace mnx {
 
 namespace {
 
+// The list column ends this far above the window's lower edge.
+constexpr double kBelowList = 800;
+constexpr double kBelowStretchedPicture = 500;
+
 std::optional<double> Divide(double a, double b) {
   if (b == 0) return std::nullopt;
   const double q = a / b;
@@ -21,7 +25,7 @@ void Form_Resize(MainLayout& l, const LayoutInput& in) {
   const double w = in.windowWidth;
   const double h = in.windowHeight;
   SetPosition(l.frame2.left, w - l.frame2.width - 150);
-  SetSize(l.frame2.height, h - l.frame2.top - 800);
+  SetSize(l.frame2.height, h - l.frame2.top - kBelowList);
   SetSize(l.txtErg.height, double(l.frame2.height) - 800 - l.txtAvg.height);
   SetPosition(l.txtAvg.top, double(l.txtErg.top) + l.txtErg.height + 100);
   SetSize(l.frame1.width, double(l.frame2.left) - 250);
@@ -62,6 +66,16 @@ void Form_Resize(MainLayout& l, const LayoutInput& in) {
   }
   l.frmAchsenVisible = in.achsenDurchKlick;
   l.frameHelpVisible = in.helpModus;
+}
+
+double WindowHeightForPicture(const MainLayout& l, bool bildStrecken,
+                              double pictureHeight) {
+  if (bildStrecken) {
+    return double(l.imgBild.top) + pictureHeight + kBelowStretchedPicture;
+  }
+  // The proportional layout takes the area's width from the list column's
+  // height less Frame1's, and only its height loses the 300 twips.
+  return double(l.frame2.top) + kBelowList + l.frame1.height + pictureHeight;
 }
 
 }  // namespace mnx

@@ -41,4 +41,14 @@ struct LayoutInput {
 // Lays the window out; a step whose result is invalid leaves its control.
 void Form_Resize(MainLayout& layout, const LayoutInput& in);
 
+// The outer window height that fits a picture whose height at the picture
+// area's present width is pictureHeight: the layout then gives the area
+// that width again, so the same picture loaded twice asks for the same
+// window. Kept in proportion, the area comes out 300 twips lower than the
+// picture, the layout's own margin; stretched, the area's width does not
+// depend on the window's height, and the window holds the picture and 500
+// twips below it.
+double WindowHeightForPicture(const MainLayout& layout, bool bildStrecken,
+                              double pictureHeight);
+
 }  // namespace mnx

@@ -24,8 +24,7 @@ void cmdAchsenClose_Click(Form1State& s) {
   AchsenKlickAnschalten(s);
 }
 
-bool TwoClickPicturePress(Form1State& s, float x, float y) {
-  if (s.modes.achsenDurchKlick == 0) return false;
+void TwoClickPress(Form1State& s, float x, float y) {
   float& klick = s.modes.achsenKlick;
   klick = static_cast<float>(std::fmod(std::nearbyint(klick + 1.0), 2.0));
   s.panels.imgKlickVisible = {klick == 0, klick == 1};
@@ -34,19 +33,17 @@ bool TwoClickPicturePress(Form1State& s, float x, float y) {
   const double top = double(s.layout.imgBild.top) + y;
   Bars& b = s.bars;
   if (klick == 1) {
-    SetPosition(b.yTick.top, top);
-    SetPosition(b.yAchse.left, left + HalfRounded(b.yAchse.width));
-    SetPosition(b.yTick.left, left - HalfRounded(b.yTick.width) +
-                                  HalfRounded(b.yAchse.width));
+    CentreRowAt(b.yTick, top);
+    CentreColumnAt(b.yAchse, left);
+    CentreColumnAt(b.yTick, left);
     SetPosition(b.xAchse.left, left);
-    return true;
+    return;
   }
-  SetPosition(b.xTick.left, left);
-  SetPosition(b.xAchse.top, top);
-  SetPosition(b.xTick.top, top - HalfRounded(b.xTick.height));
+  CentreColumnAt(b.xTick, left);
+  CentreRowAt(b.xAchse, top);
+  CentreRowAt(b.xTick, top);
   // The definition is complete: the mode ends as if PicAchsen were clicked.
   PicAchsen_Click(s);
-  return true;
 }
 
 void HelpAnschalten(Form1State& s) {

@@ -37,12 +37,13 @@ void picHelp_Click(Form1State& s);
 // The "x" of the help panel: HelpModus off, applied.
 void cmdHelpClose_Click(Form1State& s);
 
-// A press of any button on the picture at (x, y) twips from its top-left
-// corner. With the two-click mode on it is one click of the definition: the
-// first places the y axis bar, its marker and the x axis bar's left end, the
-// second the x marker and the x axis bar's height and ends the mode. Returns
-// false, changing nothing, when the mode is off and the press belongs to the
-// list.
-bool TwoClickPicturePress(Form1State& s, float x, float y);
+// One click of the two-click definition at (x, y) twips from the picture's
+// top-left corner, whatever the button. The first lays the y axis bar's
+// centre column (x start) and the y marker's centre row (y end) on the
+// click, with the marker centred on the bar and the x axis bar starting
+// there; the second lays the x marker's centre column (x end) and the x axis
+// bar's centre row (y start) on it, the marker centred on the bar, and ends
+// the mode. So the clicked places read exactly the values typed for them.
+void TwoClickPress(Form1State& s, float x, float y);
 
 }  // namespace mnx

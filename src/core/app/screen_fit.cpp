@@ -68,4 +68,12 @@ Rect FitOntoScreens(const Rect& window, const std::vector<Rect>& screens) {
   return FitOnto(window, *nearest);
 }
 
+void FitWindowOntoScreens(Form1State& s, const std::vector<Rect>& screens) {
+  if (s.window.windowState != WindowState::Normal) return;
+  const Rect fitted = FitOntoScreens(s.window.outer, screens);
+  if (fitted == s.window.outer) return;
+  s.window.outer = fitted;
+  Form_Resize(s);
+}
+
 }  // namespace mnx

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/form1_state.h"
 #include "geometry.h"
 
 namespace mnx {
@@ -12,5 +13,9 @@ namespace mnx {
 // to the screen that shows the most of it. Any other window that a screen
 // shows, or a list of no screens, is left as it is.
 Rect FitOntoScreens(const Rect& window, const std::vector<Rect>& screens);
+
+// Fits the main window in the normal state onto the screens and lays it
+// out for the size it gets; the bars stay where they are.
+void FitWindowOntoScreens(Form1State& s, const std::vector<Rect>& screens);
 
 }  // namespace mnx

@@ -27,6 +27,7 @@ void VerschiebenMitMaus(Bars& bars, const DragState& drag, BarId bar, float x,
 }
 
 void BarRelease(Bars& bars, DragState& drag, BarId bar) {
+  if (!drag.ziehModus) return;
   switch (bar) {
     case BarId::XAchse:
       BewegeTick(bars, "x");

@@ -23,7 +23,8 @@ void VerschiebenMitMaus(Bars& bars, const DragState& drag, BarId bar, float x,
                         float y);
 
 // The release of a bar: an axis bar brings its marker along, a marker only
-// re-fits the long bars.
+// re-fits the long bars. A release that ends no drag (the press was a click
+// of the two-click definition) changes nothing.
 void BarRelease(Bars& bars, DragState& drag, BarId bar);
 
 }  // namespace mnx

@@ -42,6 +42,14 @@ ReferencePositions ReferencePositionsOf(const Bars& bars) {
   return r;
 }
 
+void CentreColumnAt(Rect& bar, double position) {
+  SetPosition(bar.left, position - HalfRounded(bar.width));
+}
+
+void CentreRowAt(Rect& bar, double position) {
+  SetPosition(bar.top, position - HalfRounded(bar.height));
+}
+
 void SetBarThickness(Bars& bars, double thickness) {
   const double thin = thickness * kTwipsPerThickness;
   SetSize(bars.xAchse.height, thin);

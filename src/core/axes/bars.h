@@ -36,6 +36,12 @@ struct ReferencePositions {
 };
 ReferencePositions ReferencePositionsOf(const Bars& bars);
 
+// The way back from a place to a reference position: moves a bar across so
+// that its centre column (or row) lies at `position` window twips, exactly,
+// whatever its thickness.
+void CentreColumnAt(Rect& bar, double position);
+void CentreRowAt(Rect& bar, double position);
+
 // What the arrow keys move and which axis blinks.
 enum class ActiveObject { XAchse, YAchse, Bild };
 

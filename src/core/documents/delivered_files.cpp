@@ -1,5 +1,7 @@
 #include "documents/delivered_files.h"
 
+#include <sys/stat.h>
+
 #include <system_error>
 
 #include "documents/file_io.h"
@@ -22,6 +24,25 @@ std::string DeliveredFilePath(const std::string& programFolder,
     if (fs::exists(shared, ec)) return Utf8FromPath(shared);
   }
   return Utf8FromPath(beside);
+}
+
+std::string ProgramFolderOf(const std::string& exeLink) {
+  constexpr std::string_view kDeleted = " (deleted)";
+  std::string file = exeLink;
+  struct stat status {};
+  if (file.ends_with(kDeleted) && ::lstat(file.c_str(), &status) != 0) {
+    file.resize(file.size() - kDeleted.size());
+  }
+  if (!file.starts_with('/')) return {};
+  const std::size_t slash = file.rfind('/');
+  return file.substr(0, slash == 0 ? 1 : slash);
+}
+
+std::string RunningProgramFolder() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  return ProgramFolderOf(exe.native());
 }
 
 }  // namespace mnx

@@ -1,7 +1,9 @@
 #include "documents/dispatch.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "documents/file_io.h"
 #include "documents/path_split.h"
@@ -74,6 +76,27 @@ std::optional<PdfPageRef> PdfPageOpenedBy(const std::string& datei) {
   const std::optional<ProjectPicture> named = ProjectPictureOf(project);
   if (!named || !IsPdfPath(named->path)) return std::nullopt;
   return PdfPageRef{named->path, named->seite};
+}
+
+bool OpensNothing(const std::string& datei) {
+  if (IsOtherThanFile(datei)) return true;
+  if (!IsProjectExtension(PfadZerlegen(datei).extension)) return false;
+  std::error_code error;
+  return std::filesystem::file_size(datei, error) == 0 || error;
+}
+
+std::string OpenDialogFolder(const std::string& lblpfad,
+                             const std::string& lastFolder,
+                             const std::string& home) {
+  const auto isFolder = [](const std::string& path) {
+    std::error_code error;
+    return !path.empty() && std::filesystem::is_directory(path, error);
+  };
+  const std::string pictureFolder = PfadZerlegen(lblpfad).folder;
+  for (const std::string* folder : {&pictureFolder, &lastFolder}) {
+    if (isFolder(*folder)) return *folder;
+  }
+  return home;
 }
 
 bool ReadsPictureFirst(const std::string& datei) {

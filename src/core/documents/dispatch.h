@@ -40,6 +40,18 @@ struct PdfPageRef {
 };
 std::optional<PdfPageRef> PdfPageOpenedBy(const std::string& datei);
 
+// True when opening datei would leave the window as it is: a folder, a
+// pipe or a device, or a project file (by its extension) that is missing or
+// empty.
+bool OpensNothing(const std::string& datei);
+
+// The folder the open dialog starts in: that of the picture shown, else the
+// folder it last opened a file from, else the home folder; the first of
+// them that is a folder now.
+std::string OpenDialogFolder(const std::string& lblpfad,
+                             const std::string& lastFolder,
+                             const std::string& home);
+
 // True when opening datei reads datei itself as a picture before anything
 // else: a picture with no project beside it. The picture can then be read
 // ahead while the window is still being built.

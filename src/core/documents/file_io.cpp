@@ -254,9 +254,7 @@ std::string DateiLesenSicher(const std::string& path) {
 std::optional<std::string> DateiLesen(const std::string& path) {
   const FileBytes file = DateiLesenSicher(path, kMaxOwnFileBytes);
   if (file.failure != ReadFailure::None) return std::nullopt;
-  std::string text;
-  AppendFileText(text, WithoutByteOrderMark(file.bytes));
-  return text;
+  return FileText(file.bytes);
 }
 
 bool DateiExistiert(const std::string& path) {
@@ -279,19 +277,26 @@ std::optional<std::string> SaveRefusal(const SaveTarget& target) {
 }
 
 std::optional<std::string> DateiSchreiben(std::string_view text,
-                                          const std::string& path) {
+                                          const std::string& path,
+                                          AtLink atLink) {
   if (!IsUsablePath(path)) return "Invalid file name";
   try {
-    const fs::path target = Destination(fs::path(path));
+    const bool through = atLink == AtLink::WriteThrough;
+    const fs::path target =
+        through ? Destination(fs::path(path)) : fs::path(path);
     struct stat old {};
     SaveTarget known;
-    if (::stat(target.c_str(), &old) == 0) {
+    // A link that is replaced counts as no file: nothing of what it names,
+    // not even its permissions, reaches the new file.
+    const int found =
+        through ? ::stat(target.c_str(), &old) : ::lstat(target.c_str(), &old);
+    if (found == 0 && !S_ISLNK(old.st_mode)) {
       known.exists = true;
       known.regularFile = S_ISREG(old.st_mode);
       known.anyWriteBit = (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
       known.userMayWrite =
           ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
-    } else if (errno != ENOENT) {
+    } else if (found != 0 && errno != ENOENT) {
       return Reason(errno);
     }
     if (std::optional<std::string> refusal = SaveRefusal(known)) {

@@ -33,14 +33,14 @@ FileBytes DateiLesenSicher(const std::string& path, std::uintmax_t maxBytes);
 std::filesystem::path PathFromUtf8(const std::string& path);
 std::string Utf8FromPath(const std::filesystem::path& path);
 
-// The whole regular file at path as text (UTF-8, or else Windows-1252), or
-// nothing when it is missing, not a regular file, unreadable or larger than
-// any file of the program's own.
+// The whole regular file at path as text (see FileText: UTF-8, UTF-16 with
+// its byte order mark, or else Windows-1252), or nothing when it is missing,
+// not a regular file, unreadable or larger than any file of the program's
+// own.
 std::optional<std::string> DateiLesen(const std::string& path);
 
-// The whole regular file at path as text (UTF-8, or else Windows-1252, see
-// AppendFileText), or the empty text on any failure; for the program's own
-// small files.
+// The whole regular file at path as text (as DateiLesen reads it), or the
+// empty text on any failure; for the program's own small files.
 std::string DateiLesenSicher(const std::string& path);
 
 // Opens the regular file at path for reading and returns its descriptor;
@@ -67,13 +67,20 @@ struct SaveTarget {
 // file the user may write, or a new name, is written.
 std::optional<std::string> SaveRefusal(const SaveTarget& target);
 
+// What a save does with a link at the path it writes.
+enum class AtLink {
+  WriteThrough,  // the file the link names gets the text (a user's project)
+  Replace,       // a file of the program's own takes the link's place
+};
+
 // Replaces the file at path with text, byte for byte, nothing added. The text
 // goes into a new file in the same folder first (created with the old file's
 // permissions and group, and flushed to the disk) and takes the old file's
 // place only once it is complete, so a failure leaves the old file as it
-// was. A link is written through. Returns the reason when the file could
-// not be written, nothing on success.
+// was. A link is written through or replaced as atLink says. Returns the
+// reason when the file could not be written, nothing on success.
 std::optional<std::string> DateiSchreiben(std::string_view text,
-                                          const std::string& path);
+                                          const std::string& path,
+                                          AtLink atLink = AtLink::WriteThrough);
 
 }  // namespace mnx

@@ -89,7 +89,7 @@ std::vector<std::string> RenderArguments(const RenderRequest& r) {
   args.push_back(std::to_string(r.seite));
   if (r.kind == RenderRequest::Kind::Region) {
     for (const int n :
-         {r.region.x, r.region.y, r.region.width, r.region.height}) {
+         {r.region.left, r.region.top, r.region.width, r.region.height}) {
       args.push_back(std::to_string(n));
     }
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform.h"
+#include "view/view_transform.h"
 
 namespace mnx {
 
@@ -22,14 +23,6 @@ namespace mnx {
 // program when neither holds it, so a message names the usual place.
 inline constexpr std::string_view kPdfRendererName = "mensurix-pdf-render";
 std::string PdfRendererPath(const std::string& programFolder);
-
-struct PixelRect {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-  bool operator==(const PixelRect&) const = default;
-};
 
 struct RenderRequest {
   enum class Kind {

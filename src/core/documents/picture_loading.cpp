@@ -14,40 +14,48 @@ namespace mnx {
 
 namespace {
 
-constexpr float kWindowBelowPicture = 500;
-
 // A picture of extreme proportions must not ask for lengths that no window
 // can take.
 bool IsUsableHeight(double height) {
   return IsValidSize(height) && height <= kMaxMeasureTwips;
 }
 
-// Fits the image and the window to a picture just loaded (none when it could
-// not be read) and lays the window out.
+// Takes the size of a picture just loaded (none when it could not be read),
+// fits the image and the window to the picture shown and lays the window out.
 void FitToPicture(Form1State& s, const std::optional<PixelSize>& picture) {
-  // The image keeps its width and takes the picture's proportions.
-  Rect& img = s.layout.imgBild;
-  if (picture && picture->width > 0 && picture->height > 0) {
-    const double height = std::max<double>(
-        double(picture->height) * img.width / picture->width, kMinPictureArea);
-    if (IsUsableHeight(height)) img.height = static_cast<float>(height);
-  }
-
-  const double windowHeight =
-      double(img.top) + img.height + kWindowBelowPicture;
-  if (WindowTakesSize(s.window) && IsUsableHeight(windowHeight)) {
-    s.window.outer.height = static_cast<float>(windowHeight);
-  }
-
   if (picture && picture->width >= 0 && picture->height >= 0) {
     s.picture.bildBreitePixel = picture->width;
     s.picture.bildHöhePixel = picture->height;
   }
 
+  // The image keeps its width and takes the proportions of the picture
+  // shown, a new one or, when this file was none, the one before; the window
+  // fits it. With no picture at all, or one of proportions no window can
+  // hold, the window keeps its height: fitted to an empty area it would only
+  // shrink.
+  const PictureState& shown = s.picture;
+  Rect& img = s.layout.imgBild;
+  if (shown.bildBreitePixel > 0 && shown.bildHöhePixel > 0) {
+    const double height = std::max<double>(
+        double(shown.bildHöhePixel) * img.width / shown.bildBreitePixel,
+        kMinPictureArea);
+    const double windowHeight =
+        WindowHeightForPicture(s.layout, s.settings.bildStrecken, height);
+    if (IsUsableHeight(height)) img.height = static_cast<float>(height);
+    if (IsUsableHeight(height) && WindowTakesSize(s.window) &&
+        IsUsableHeight(windowHeight)) {
+      s.window.outer.height = static_cast<float>(windowHeight);
+    }
+  }
+
   Form_Resize(s);
   // The bars keep their places over a new picture, but one left beyond a
-  // smaller picture would lie outside the window, where no pointer reaches it.
-  if (picture) BringBarsOntoPicture(s.bars, s.layout.imgBild);
+  // smaller picture would lie outside the window, where no pointer reaches
+  // it. An empty picture (the empty path at start-up) has nothing to bring
+  // them onto: they keep their start-up places.
+  if (picture && picture->width > 0 && picture->height > 0) {
+    BringBarsOntoPicture(s.bars, s.layout.imgBild);
+  }
 }
 
 }  // namespace

@@ -16,16 +16,13 @@
 #include "geometry.h"
 #include "i18n/language_choice.h"
 #include "measure/calibration.h"
+#include "view/straightening_lines.h"
 
 namespace mnx {
 
 namespace {
 
 constexpr const char* kCaption = "Mensurix";
-
-// Millions of points fit; a larger file is no project of ours, and its list
-// would only freeze the window.
-constexpr std::uintmax_t kMaxProjectBytes = std::uintmax_t{64} << 20;
 
 // Enough for any first line a reader takes: the longest field and its tag.
 constexpr std::size_t kFirstLineBytes = 70'000;
@@ -59,6 +56,8 @@ ProjectValues ValuesOf(const Form1State& s) {
   v.bildStrecken = s.settings.bildStrecken;
   v.txtErg = s.list.txtErg;
   v.txtAvg = s.list.txtAvg;
+  const ProjectExtras straightening = StraighteningLines(s.straightening);
+  v.extras.insert(v.extras.end(), straightening.begin(), straightening.end());
   if (s.picture.seite > 0) v.extras.push_back(SeiteLine(s.picture.seite));
   return v;
 }
@@ -141,6 +140,22 @@ void ApplyBar(Rect& bar, const MeasureFields<std::optional>& m) {
   SetPositionField(bar.top, m.top);
 }
 
+// The straightening belongs to the picture the project names, which is
+// loaded by now: one the file keeps is checked against it, and one that
+// makes no lines is left out with a word to the user.
+void ApplyStraightening(Form1State& s, Platform& platform,
+                        const std::string& path, const ProjectExtras& extras) {
+  const StoredStraightening stored = ReadStraighteningLines(
+      extras, {s.picture.bildBreitePixel, s.picture.bildHöhePixel});
+  s.straightening = stored.lines;
+  if (stored.refusal) {
+    platform.ShowMessage(
+        "The project opens without the straightening it keeps:\n" + path +
+            "\n\n" + std::string(RefusalText(*stored.refusal)),
+        kCaption, MessageIcon::Warning);
+  }
+}
+
 void ApplySetting(Form1State& s, SettingBox box,
                   const std::optional<std::string>& text,
                   char decimalSeparator) {
@@ -219,6 +234,7 @@ bool ProjektLaden(Form1State& s, Platform& platform, const std::string& path) {
     ReplacePoints(s.list, std::move(*r.txtErg));
   }
   if (r.txtAvg) s.list.txtAvg = std::move(*r.txtAvg);
+  ApplyStraightening(s, platform, path, r.extras);
   return true;
 }
 

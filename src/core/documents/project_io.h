@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -7,6 +8,10 @@
 #include "platform.h"
 
 namespace mnx {
+
+// Millions of points fit; a larger file is no project of ours, and its list
+// would only freeze the window.
+inline constexpr std::uintmax_t kMaxProjectBytes = std::uintmax_t{64} << 20;
 
 // Writes the project of the picture named in lblpfad into the picture's
 // folder, under its name with the extension ".mnx", and returns that path;
@@ -21,8 +26,10 @@ std::optional<std::string> ProjektSpeichern(const Form1State& s,
 // Reads the project file at path and applies it field by field, each change
 // running its own handling: the picture named in the file (looked for in
 // the project's folder), the window, the bars, the calibration, the
-// appearance settings, the point list and the statistics. A field that is
-// missing or does not convert leaves its target as it was. Returns false,
+// appearance settings, the point list and the statistics, and the
+// straightening of the picture (none unless the file keeps one; one that
+// makes no lines is left out with a message). A field that is missing or
+// does not convert leaves its target as it was. Returns false,
 // having changed nothing, when the file is missing, unreadable, empty or
 // no regular file; a file too large for a project is refused with a
 // message.

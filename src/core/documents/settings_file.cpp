@@ -70,7 +70,10 @@ std::int32_t SettingsLaden(const SettingsPlaces& places) {
 std::optional<std::string> SettingsSpeichern(const SettingsPlaces& places,
                                              std::int32_t SprachIndex) {
   const std::string text = SettingsText(SprachIndex);
-  std::optional<std::string> refused = DateiSchreiben(text, places.program);
+  // A link planted at either place is replaced, so the program never writes
+  // into a file it does not own.
+  std::optional<std::string> refused =
+      DateiSchreiben(text, places.program, AtLink::Replace);
   std::error_code ec;
   if (!refused) {
     // The same file under two names (the configuration folder is the
@@ -84,7 +87,7 @@ std::optional<std::string> SettingsSpeichern(const SettingsPlaces& places,
   }
   if (places.user.empty()) return refused;
   fs::create_directories(PathFromUtf8(places.user).parent_path(), ec);
-  return DateiSchreiben(text, places.user);
+  return DateiSchreiben(text, places.user, AtLink::Replace);
 }
 
 }  // namespace mnx

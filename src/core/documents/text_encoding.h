@@ -17,4 +17,9 @@ void AppendFileText(std::string& out, std::string_view bytes);
 // A file's bytes without the byte order mark some editors put in front.
 std::string_view WithoutByteOrderMark(std::string_view bytes);
 
+// A whole file's bytes as UTF-8 text. A byte order mark says the encoding:
+// UTF-8, or UTF-16 in either byte order (what editors on Windows save as
+// "Unicode"). Without one, the bytes are read as AppendFileText reads them.
+std::string FileText(std::string_view bytes);
+
 }  // namespace mnx

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "documents/dispatch.h"
 #include "documents/path_split.h"
 
 namespace mnx {
@@ -42,6 +43,20 @@ CloseQuestion FrageBeimSchließen(const Form1State& s, const SavedWork& saved) {
     return CloseQuestion::DiscardCancel;
   }
   return CloseQuestion::SaveDiscardCancel;
+}
+
+CloseQuestion QuestionBeforeOpening(const Form1State& s, const SavedWork& saved,
+                                    const std::string& path) {
+  if (OpensNothing(path)) return CloseQuestion::None;
+  return FrageBeimSchließen(s, saved);
+}
+
+CloseQuestion QuestionBeforePasting(const Form1State& s, const SavedWork& saved,
+                                    Platform& platform) {
+  if (!saved.ChangedIn(s) || !platform.ClipboardHasBitmap()) {
+    return CloseQuestion::None;
+  }
+  return FrageBeimSchließen(s, saved);
 }
 
 }  // namespace mnx

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "app/form1_state.h"
 #include "geometry.h"
 #include "measure/calibration.h"
+#include "platform.h"
 
 namespace mnx {
 
@@ -33,5 +35,15 @@ class SavedWork {
 enum class CloseQuestion { None, SaveDiscardCancel, DiscardCancel };
 
 CloseQuestion FrageBeimSchließen(const Form1State& s, const SavedWork& saved);
+
+// What opening path in place of the picture or project shown asks, as
+// closing does; nothing when the path opens nothing.
+CloseQuestion QuestionBeforeOpening(const Form1State& s, const SavedWork& saved,
+                                    const std::string& path);
+
+// What pasting a picture from the clipboard in place of the one shown asks,
+// as closing does; nothing when the clipboard holds no picture.
+CloseQuestion QuestionBeforePasting(const Form1State& s, const SavedWork& saved,
+                                    Platform& platform);
 
 }  // namespace mnx

@@ -31,6 +31,8 @@ std::string LanguageFileProblem(LanguageFileState state) {
       return "Language File empty";
     case LanguageFileState::Unreadable:
       return "Language file cannot be read";
+    case LanguageFileState::NoTexts:
+      return "Language file holds no texts for this language";
   }
   return {};
 }

@@ -10,7 +10,10 @@ namespace mnx {
 // in the share folder of an installed one (DeliveredFilePath).
 std::string LanguageFilePath(const std::string& programFolder);
 
-enum class LanguageFileState { Read, Missing, Empty, Unreadable };
+// NoTexts: the file was read but gives none of a window's texts in the
+// chosen language (a file of another program, or of another encoding), so
+// applying it would blank every caption.
+enum class LanguageFileState { Read, Missing, Empty, Unreadable, NoTexts };
 
 // The language file as read for one round of lookups; text is normalised
 // (NormaliseKeyLines) and is empty unless the state is Read.

@@ -75,10 +75,12 @@ constexpr std::array kForm1Texts{
     TextRow{"[mnuLupe]", "mnuLupe", kCaption},
     TextRow{"[mnuLupenFaktoren]", "mnuLupenFaktoren", kCaption},
     TextRow{"[mnuPunkteZeigen]", "mnuPunkteZeigen", kCaption},
+    TextRow{"[mnuExport]", "mnuExport", kCaption},
+    TextRow{"[mnuResults]", "mnuResults", kCaption},
     // Pages of PDF files.
-    TextRow{"[mnuPreviousPage]", "mnuPreviousPage", kCaption},
-    TextRow{"[mnuNextPage]", "mnuNextPage", kCaption},
-    TextRow{"[mnuChoosePage]", "mnuChoosePage", kCaption},
+    TextRow{"[PdfPreviousPage]", "mnuPreviousPage", kCaption},
+    TextRow{"[PdfNextPage]", "mnuNextPage", kCaption},
+    TextRow{"[PdfChoosePage]", "mnuChoosePage", kCaption},
 };
 
 constexpr std::array kFrmSettingsTexts{
@@ -116,9 +118,15 @@ TextUpdate SpracheEinstellen(const Localisation& sprache,
   if (file.state != LanguageFileState::Read) return update;
   const std::int16_t index = MenuLanguage(sprache.SprachIndex);
   update.texts.reserve(rows.size());
+  bool anyText = false;
   for (const TextRow& row : rows) {
     update.texts.push_back({row.control, row.property,
                             SprachenDatenHolen(row.key, file.text, index)});
+    anyText = anyText || !update.texts.back().text.empty();
+  }
+  if (!anyText && !rows.empty()) {
+    update.problem = LanguageFileProblem(LanguageFileState::NoTexts);
+    update.texts.clear();
   }
   return update;
 }

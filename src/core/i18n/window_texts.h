@@ -26,7 +26,7 @@ struct TextRow {
 // The main window's texts, in the order they are applied: tooltips, menus,
 // frame and label captions, picture buttons, check boxes and buttons, then
 // the later menu entries (mnuUndo, mnuRedo, mnuLupe, mnuLupenFaktoren,
-// mnuPunkteZeigen), and the page entries of PDF files.
+// mnuPunkteZeigen, mnuExport, mnuResults), and the page entries of PDF files.
 std::span<const TextRow> Form1Texts();
 
 // The settings window's texts.
@@ -48,7 +48,9 @@ struct TextUpdate {
 };
 
 // Reads the language file once and looks up every row of rows in the
-// current language. A key the file lacks gives an empty text.
+// current language. A key the file lacks gives an empty text; a file that
+// gives no row a text counts as giving none (LanguageFileState::NoTexts),
+// so the window keeps what it shows.
 TextUpdate SpracheEinstellen(const Localisation& sprache,
                              std::span<const TextRow> rows);
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "measure/leading_number.h"
-#include "measure/list_fields.h"
+#include "measure/list_reader.h"
 #include "measure/number_format.h"
 #include "measure/regional_number.h"
 
@@ -15,12 +15,6 @@ namespace {
 // The tilt factor uses this rounded constant, not pi, so that an angle of
 // 180 degrees still gives a (large) finite factor.
 constexpr double kPi = 3.1415;
-
-std::optional<double> Difference(std::optional<double> from,
-                                 std::optional<double> to) {
-  if (!from || !to) return std::nullopt;
-  return *to - *from;
-}
 
 // The measured distances of a list: the differences and lengths of each
 // pair of points.
@@ -35,13 +29,10 @@ Distances ReadDistances(std::string_view text, char decimalSeparator) {
   std::size_t pos = 0;
   while (const std::optional<ListPairFields> pair =
              NextListPair(text, pos, decimalSeparator)) {
-    const std::optional<double> dx = Difference(pair->x1, pair->x2);
-    const std::optional<double> dy = Difference(pair->y1, pair->y2);
-    const double lx = dx.value_or(0);
-    const double ly = dy.value_or(0);
-    d.dx.push_back(dx);
-    d.dy.push_back(dy);
-    d.length.push_back(std::sqrt(lx * lx + ly * ly));
+    const PairDistance distance = MeasurePair(*pair);
+    d.dx.push_back(distance.dx);
+    d.dy.push_back(distance.dy);
+    d.length.push_back(distance.length);
   }
   return d;
 }

@@ -21,8 +21,22 @@ constexpr std::string_view kProgramSuffix = "";
 
 constexpr std::string_view kCommandKey = "mnxfile\\shell\\open\\command";
 
+// A quote or backslash inside takes a backslash, so the command splits back
+// into the same two words whatever the path holds.
 std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  out += '"';
+  return out;
+}
+
+bool Holds(const RegistryTree& tree, std::string_view key,
+           std::string_view data) {
+  const std::optional<RegValue> value = tree.Get(RegRoot::ClassesRoot, key, "");
+  return value && value->kind == REG_SZ && value->data == data;
 }
 
 }  // namespace
@@ -51,17 +65,26 @@ std::optional<std::string> DateienVerknüpfen(RegistryStore& store,
                                              std::string_view programFolder,
                                              const TextLookup& meldungLaden,
                                              const DesktopSide* desktop) {
+  // A program that cannot tell where it is would register a path that
+  // names nothing, or something else.
+  if (programFolder.empty()) return meldungLaden(kFileTypesNotAssociatedKey);
   const std::string program = ProgramFileIn(programFolder);
   if (desktop != nullptr) {
-    WriteDesktopFiles(*desktop, program, DesktopIconFor(programFolder));
+    if (RegisteredSystemWide(std::string(programFolder),
+                             desktop->systemDataFolders)) {
+      RemoveUserCopies(*desktop, program);
+    } else {
+      WriteDesktopFiles(*desktop, program, DesktopIconFor(programFolder));
+    }
   }
-  const std::string expected = ExpectedOpenCommand(programFolder);
-  if (regGetValue(store, RegRoot::ClassesRoot, kCommandKey, "", REG_SZ) ==
-      expected) {
+  const std::string command = ExpectedOpenCommand(programFolder);
+  const std::string icon = ProjectIconFile(programFolder);
+  const RegistryTree found = store.Load();
+  if (Holds(found, ".mnx", "mnxfile") && Holds(found, kCommandKey, command) &&
+      Holds(found, "mnxfile\\DefaultIcon", icon)) {
     return std::nullopt;
   }
-  regAssociateFileType(store, "mnx", Quoted(program), Quoted("%1"),
-                       ProjectIconFile(programFolder));
+  regAssociateFileType(store, "mnx", Quoted(program), Quoted("%1"), icon);
   const bool written =
       !regGetValue(store, RegRoot::ClassesRoot, kCommandKey, "", REG_SZ)
            .empty();

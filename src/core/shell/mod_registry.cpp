@@ -46,16 +46,26 @@ void regAssociateFileType(RegistryStore& store, std::string_view extension,
   if (extension.empty()) return;
   const FileTypeKeys keys = FileTypeKeysFor(extension);
   const std::string& cls = keys.className;
-  // Deepest first: a key with subkeys cannot be deleted.
-  for (const std::string& key : {keys.extensionKey, cls + "\\DefaultIcon",
-                                 cls + "\\shell\\open\\command",
-                                 cls + "\\shell\\open", cls + "\\shell", cls}) {
-    regDeleteKey(store, RegRoot::ClassesRoot, key);
-  }
-  regSetValue(store, RegRoot::ClassesRoot, keys.extensionKey, "", cls);
-  regSetValue(store, RegRoot::ClassesRoot, cls + "\\shell\\open\\command", "",
-              std::string(programPath) + " " + std::string(parameter));
-  regSetValue(store, RegRoot::ClassesRoot, cls + "\\DefaultIcon", "", icon);
+  const std::string command =
+      std::string(programPath) + " " + std::string(parameter);
+  // One change: no other start, and no kill between the steps, can leave
+  // the type with some of its values only.
+  store.Update([&](RegistryTree& tree) {
+    // Deepest first: a key with subkeys cannot be deleted.
+    for (const std::string& key :
+         {keys.extensionKey, cls + "\\DefaultIcon",
+          cls + "\\shell\\open\\command", cls + "\\shell\\open",
+          cls + "\\shell", cls}) {
+      tree.DeleteKey(RegRoot::ClassesRoot, key);
+    }
+    // Each write that is refused is skipped, as the single writes would be.
+    tree.Set(RegRoot::ClassesRoot, keys.extensionKey, "", {REG_SZ, cls});
+    tree.Set(RegRoot::ClassesRoot, cls + "\\shell\\open\\command", "",
+             {REG_SZ, command});
+    tree.Set(RegRoot::ClassesRoot, cls + "\\DefaultIcon", "",
+             {REG_SZ, std::string(icon)});
+    return true;
+  });
 }
 
 }  // namespace mnx

@@ -39,10 +39,10 @@ struct FileTypeKeys {
 // is the extension without that dot followed by "file".
 FileTypeKeys FileTypeKeysFor(std::string_view extension);
 
-// Registers extension below HKEY_CLASSES_ROOT from scratch: removes the old
-// keys, then writes the class name, the open command (program path, a
-// space, the parameter) and the icon reference. Does nothing for an empty
-// extension.
+// Registers extension below HKEY_CLASSES_ROOT from scratch, in one change
+// of the store: removes the old keys, then writes the class name, the open
+// command (program path, a space, the parameter) and the icon reference.
+// Does nothing for an empty extension.
 void regAssociateFileType(RegistryStore& store, std::string_view extension,
                           std::string_view programPath,
                           std::string_view parameter, std::string_view icon);

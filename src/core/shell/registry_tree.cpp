@@ -210,16 +210,21 @@ bool RegistryTree::DeleteKey(RegRoot root, std::string_view path) {
   return true;
 }
 
-void RegistryTree::SerializeKey(const Key& key, std::string_view rootName,
+bool RegistryTree::SerializeKey(const Key& key, std::string_view rootName,
                                 std::vector<std::string_view>& parts,
-                                std::string& out) {
-  out += "key\t";
-  out += rootName;
-  for (const std::string_view part : parts) {
-    out += '\t';
-    AppendEscaped(part, out);
+                                std::size_t limit, std::string& out) {
+  // A key needs a line of its own only to hold values or to exist as a
+  // leaf: reading a line makes every key on its path. So a deep chain takes
+  // one line, not one line per level, each as long as its path.
+  if (!key.values.empty() || key.subkeys.empty()) {
+    out += "key\t";
+    out += rootName;
+    for (const std::string_view part : parts) {
+      out += '\t';
+      AppendEscaped(part, out);
+    }
+    out += '\n';
   }
-  out += '\n';
   for (const auto& [name, value] : key.values) {
     out += "value\t";
     out += std::to_string(value.kind);
@@ -228,23 +233,30 @@ void RegistryTree::SerializeKey(const Key& key, std::string_view rootName,
     out += '\t';
     AppendEscaped(value.data, out);
     out += '\n';
+    if (out.size() > limit) return false;
   }
+  if (out.size() > limit) return false;
   for (const auto& [name, sub] : key.subkeys) {
     parts.push_back(name);
-    SerializeKey(sub, rootName, parts, out);
+    const bool fits = SerializeKey(sub, rootName, parts, limit, out);
     parts.pop_back();
+    if (!fits) return false;
   }
+  return true;
 }
 
-std::string RegistryTree::Serialize() const {
+std::optional<std::string> RegistryTree::Serialize(std::size_t limit) const {
   std::string out(kHeader);
   out += '\n';
   std::vector<std::string_view> parts;
   for (const auto& [root, key] : roots_) {
-    SerializeKey(key, *RootName(root), parts, out);
+    if (!SerializeKey(key, *RootName(root), parts, limit, out)) {
+      return std::nullopt;
+    }
   }
   out += kEnd;
   out += '\n';
+  if (out.size() > limit) return std::nullopt;
   return out;
 }
 

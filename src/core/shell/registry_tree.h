@@ -43,7 +43,12 @@ class RegistryTree {
   // complete store of ours: another header, an unknown line, a bad escape,
   // a missing end line, a bad key path or a root we do not know.
   static std::optional<RegistryTree> Parse(std::string_view text);
-  std::string Serialize() const;
+  // The text Parse reads back: one line for each key that holds values or
+  // is a leaf, and one for each value, so it grows in proportion to the
+  // writes or the text that made the tree, not with the square of its
+  // depth. No value once the text would grow past limit bytes; it stops
+  // there.
+  std::optional<std::string> Serialize(std::size_t limit) const;
 
   std::optional<RegValue> Get(RegRoot root, std::string_view path,
                               std::string_view name) const;
@@ -69,9 +74,10 @@ class RegistryTree {
   template <class Self>
   static auto* Find(Self& self, RegRoot root,
                     const std::vector<std::string>& parts);
-  static void SerializeKey(const Key& key, std::string_view rootName,
+  // False when out grew past limit.
+  static bool SerializeKey(const Key& key, std::string_view rootName,
                            std::vector<std::string_view>& parts,
-                           std::string& out);
+                           std::size_t limit, std::string& out);
 
   std::map<RegRoot, Key> roots_;
 };

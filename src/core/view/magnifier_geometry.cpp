@@ -26,13 +26,4 @@ PixelPoint MagnifierPlace(PixelPoint pointer, PixelSize magnifier,
   return {x, y};
 }
 
-PicturePlace PicturePixelAt(double x, double y, PixelSize area,
-                            PixelSize picture) {
-  if (area.width <= 0 || area.height <= 0 || picture.width <= 0 ||
-      picture.height <= 0) {
-    return {};
-  }
-  return {x * picture.width / area.width, y * picture.height / area.height};
-}
-
 }  // namespace mnx

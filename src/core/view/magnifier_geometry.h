@@ -24,15 +24,4 @@ inline constexpr int kMagnifierGap = 16;
 PixelPoint MagnifierPlace(PixelPoint pointer, PixelSize magnifier,
                           PixelSize window);
 
-// The picture pixel under a place of the picture area (in pixels of the
-// area, which shows the whole picture scaled), fractional so the magnifier
-// can follow the pointer inside one pixel. The area's origin is its
-// top-left corner; an empty area or picture gives (0, 0).
-struct PicturePlace {
-  double x = 0;
-  double y = 0;
-};
-PicturePlace PicturePixelAt(double x, double y, PixelSize area,
-                            PixelSize picture);
-
 }  // namespace mnx

@@ -7,50 +7,12 @@
 #include <optional>
 #include <unordered_set>
 
-#include "measure/list_fields.h"
-#include "measure/regional_number.h"
-
 namespace mnx {
 
 namespace {
 
 // Caps the bookkeeping of a very fine pixel grid over a very large area.
 constexpr double kMaxCellsPerSide = 4096;
-
-std::optional<ListPoint> ReadPoint(std::string_view x, std::string_view y,
-                                   char decimalSeparator) {
-  const std::optional<double> vx = ParseRegional(x, decimalSeparator);
-  const std::optional<double> vy = ParseRegional(y, decimalSeparator);
-  if (!vx || !vy) return std::nullopt;
-  return ListPoint{*vx, *vy};
-}
-
-void ReadLines(std::string_view list, char decimalSeparator, ListPoints& out) {
-  std::size_t pos = 0;
-  while (pos < list.size()) {
-    std::size_t end = list.find('\n', pos);
-    if (end == std::string_view::npos) end = list.size();
-    std::string_view line = list.substr(pos, end - pos);
-    pos = end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    const std::size_t tab = line.find('\t');
-    if (tab == std::string_view::npos) continue;
-    const std::optional<ListPoint> p =
-        ReadPoint(line.substr(0, tab), line.substr(tab + 1), decimalSeparator);
-    if (p) out.points.push_back(*p);
-  }
-}
-
-// The pairs as the statistics count them; only pairs of four numbers.
-void ReadPairs(std::string_view list, char decimalSeparator, ListPoints& out) {
-  std::size_t pos = 0;
-  while (const std::optional<ListPairFields> pair =
-             NextListPair(list, pos, decimalSeparator)) {
-    if (pair->x1 && pair->y1 && pair->x2 && pair->y2) {
-      out.pairs.push_back({{*pair->x1, *pair->y1}, {*pair->x2, *pair->y2}});
-    }
-  }
-}
 
 struct Place {
   double x = 0;
@@ -170,28 +132,45 @@ class MarkPlacer {
   std::unordered_set<std::uint64_t> pairsSeen_;
 };
 
-}  // namespace
-
-ListPoints ReadListPoints(std::string_view list, char decimalSeparator) {
-  ListPoints out;
-  ReadLines(list, decimalSeparator, out);
-  ReadPairs(list, decimalSeparator, out);
-  return out;
+bool IsPlaceable(const MarkArea& area) {
+  const Rect& r = area.imgBild;
+  return IsValidSize(r.width) && IsValidSize(r.height) &&
+         IsValidPosition(r.left) && IsValidPosition(r.top);
 }
+
+}  // namespace
 
 Marks PlaceMarks(const ListPoints& list, const ConversionScales& scales,
                  const MarkArea& area, bool pairs) {
   Marks marks;
-  const Rect& r = area.imgBild;
-  if (!IsValidSize(r.width) || !IsValidSize(r.height) ||
-      !IsValidPosition(r.left) || !IsValidPosition(r.top)) {
-    return marks;
-  }
+  if (!IsPlaceable(area)) return marks;
   MarkPlacer placer(scales, area);
   for (const ListPoint& p : list.points) placer.AddPoint(p, marks);
   if (pairs) {
     for (const ListPair& pair : list.pairs) placer.AddPair(pair, marks);
   }
+  return marks;
+}
+
+Marks PlaceHighlight(const ListPoints& list, MarkHighlight highlight,
+                     const ConversionScales& scales, const MarkArea& area) {
+  Marks marks;
+  if (!IsPlaceable(area)) return marks;
+  MarkPlacer placer(scales, area);
+  if (highlight.kind == MarkHighlight::Kind::Point) {
+    if (highlight.index < list.points.size()) {
+      placer.AddPoint(list.points[highlight.index], marks);
+    }
+    return marks;
+  }
+  // The pairs are in the statistics' order, some of it left out.
+  const auto pair = std::lower_bound(
+      list.pairs.begin(), list.pairs.end(), highlight.index,
+      [](const ListPair& p, std::size_t index) { return p.index < index; });
+  if (pair == list.pairs.end() || pair->index != highlight.index) return marks;
+  placer.AddPoint(pair->first, marks);
+  placer.AddPoint(pair->second, marks);
+  placer.AddPair(*pair, marks);
   return marks;
 }
 

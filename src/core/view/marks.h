@@ -1,15 +1,15 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "geometry.h"
 #include "measure/axis_scale.h"
+#include "measure/list_reader.h"
 
 namespace mnx {
 
-// A place on the picture in twips from its top-left corner, the way the
-// picture's mouse events report positions.
+// A place on the picture in picture-area twips, from its top-left corner,
+// where the view transform puts the picture's mouse events.
 struct MarkPoint {
   float x = 0;
   float y = 0;
@@ -35,30 +35,6 @@ struct MarkArea {
   double pixel = 15;
 };
 
-// A taken point as the list holds it: its data values.
-struct ListPoint {
-  double x = 0;
-  double y = 0;
-};
-
-struct ListPair {
-  ListPoint first;
-  ListPoint second;
-};
-
-// The points of a list text, read once per change of the text, so moving a
-// bar only places them anew.
-struct ListPoints {
-  std::vector<ListPoint> points;
-  std::vector<ListPair> pairs;
-};
-
-// A point is a line that reads as two numbers (x TAB y) by the regional
-// rules the list is written with; any other line is skipped, so hand edits
-// count. The pairs are the ones the statistics measure. One pass over the
-// text.
-ListPoints ReadListPoints(std::string_view list, char decimalSeparator);
-
 // Where the calibration puts the points, so the marks follow the bars and
 // show at once whether a calibration is right; with `pairs` the measured
 // pairs are joined as well. Only what falls in the picture area is kept,
@@ -66,5 +42,20 @@ ListPoints ReadListPoints(std::string_view list, char decimalSeparator);
 // whose factor is 0 or not finite places nothing.
 Marks PlaceMarks(const ListPoints& list, const ConversionScales& scales,
                  const MarkArea& area, bool pairs);
+
+// One point, or one pair of the statistics, picked out on the picture.
+struct MarkHighlight {
+  enum class Kind { Point, Pair };
+  Kind kind = Kind::Point;
+  std::size_t index = 0;  // into the list's points, or the statistics' pair
+  bool operator==(const MarkHighlight&) const = default;
+};
+
+// The marks of the highlighted point (its cross), or of the highlighted
+// pair (the crosses of its two points and the line between them), placed as
+// PlaceMarks places them. Nothing when the list holds no such point or pair
+// of four numbers, or when none of it falls in the picture area.
+Marks PlaceHighlight(const ListPoints& list, MarkHighlight highlight,
+                     const ConversionScales& scales, const MarkArea& area);
 
 }  // namespace mnx

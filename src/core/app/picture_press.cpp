@@ -1,0 +1,41 @@
+#include "app/picture_press.h"
+
+#include "app/form1_input.h"
+#include "app/panels.h"
+#include "axes/bar_drag.h"
+
+namespace mnx {
+
+namespace {
+
+FocusTarget PointPress(Form1State& s, const PicturePress& press,
+                       char decimalSeparator) {
+  if (press.bar) {
+    const BarGrab& grab = *press.bar;
+    s.verschiebeObjekt = BarPress(s.drag, grab.bar, grab.x, grab.y);
+    return FocusTarget::KeySink;
+  }
+  s.verschiebeObjekt = ActiveObject::Bild;
+  if (press.button == MouseButton::Left) cmdAdd_Click(s, decimalSeparator);
+  return FocusTarget::KeySink;
+}
+
+}  // namespace
+
+PressMode PressModeOf(const Modes& modes) {
+  return modes.achsenDurchKlick != 0 ? PressMode::TwoClick : PressMode::Point;
+}
+
+FocusTarget imgBild_MouseDown(Form1State& s, const PicturePress& press,
+                              char decimalSeparator) {
+  switch (PressModeOf(s.modes)) {
+    case PressMode::Point:
+      return PointPress(s, press, decimalSeparator);
+    case PressMode::TwoClick:
+      TwoClickPress(s, press.x, press.y);
+      return FocusTarget::Unchanged;
+  }
+  return FocusTarget::Unchanged;
+}
+
+}  // namespace mnx

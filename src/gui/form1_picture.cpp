@@ -1,0 +1,133 @@
+// The picture and the bars over it. A pointer position becomes a place on
+// the picture here, through the core's view transform and nowhere else.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QScreen>
+#include <QWindow>
+
+#include "app/form1_input.h"
+#include "app/picture_press.h"
+#include "bar_widget.h"
+#include "cursor_shapes.h"
+#include "form1.h"
+#include "picture_overlays.h"
+#include "picture_view.h"
+#include "view/bar_pixels.h"
+
+namespace mnx {
+
+namespace {
+
+MouseButton ButtonOf(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return MouseButton::Left;
+    case Qt::RightButton:
+      return MouseButton::Right;
+    case Qt::MiddleButton:
+      return MouseButton::Middle;
+    default:
+      return MouseButton::Other;
+  }
+}
+
+ViewPoint ViewPointOf(QPointF p) { return {p.x(), p.y()}; }
+
+}  // namespace
+
+void Form1::ConnectPictureEvents() {
+  s_.view.screen = {twips_.perPixel(), devicePixelRatioF()};
+  connect(imgBild_, &PictureView::mouseMoved, this, &Form1::OnPictureMouseMove);
+  connect(imgBild_, &PictureView::mousePressed, this, &Form1::OnPicturePressed);
+  connect(imgBild_, &PictureView::pictureChanged, this, [this](QSize size) {
+    s_.view.picture = {size.width(), size.height()};
+  });
+  for (int i = 0; i < 4; ++i) {
+    const BarId id = static_cast<BarId>(i);
+    connect(bars_[i], &BarWidget::pressed, this,
+            [this, id](Qt::MouseButton button, QPointF pos) {
+              OnBarPressed(id, button, pos);
+            });
+    connect(bars_[i], &BarWidget::moved, this,
+            [this, id](QPointF pos) { OnBarMoved(id, pos); });
+    connect(bars_[i], &BarWidget::released, this,
+            [this, id] { OnBarReleased(id); });
+  }
+}
+
+void Form1::FollowScreen() {
+  s_.view.screen.deviceRatio = devicePixelRatioF();
+  QWindow* native = windowHandle();
+  if (native == nullptr) return;
+  connect(native, &QWindow::screenChanged, this, [this] {
+    s_.view.screen.deviceRatio = devicePixelRatioF();
+    Refresh();
+  });
+}
+
+void Form1::OnPictureMouseMove(QPointF pos) {
+  ShowPointerSetting(*imgBild_, s_.settings.mausCursorBild);
+  const ViewTransform view = FittedView(s_);
+  const AreaPoint at = view.AreaFromPointer(ViewPointOf(pos));
+  imgBild_MouseMove(s_, static_cast<float>(at.x), static_cast<float>(at.y),
+                    platform_.DecimalSeparator());
+  Refresh();
+  overlays_->PointerMoved(
+      pos, view.PictureFromArea(at).value_or(PicturePoint{}), s_.lblCoords);
+}
+
+void Form1::OnPicturePressed(Qt::MouseButton button, QPointF pos) {
+  const AreaPoint at = FittedView(s_).AreaFromPointer(ViewPointOf(pos));
+  Press({ButtonOf(button), static_cast<float>(at.x), static_cast<float>(at.y),
+         std::nullopt});
+}
+
+// The bars lie over the picture: the press has a place on the picture too,
+// for a mode that takes presses on the picture wherever they land.
+void Form1::OnBarPressed(BarId bar, Qt::MouseButton button, QPointF pos) {
+  const BarWidget* widget = bars_[static_cast<int>(bar)];
+  const QPointF onPicture =
+      imgBild_->mapFrom(widget->parentWidget(), widget->mapToParent(pos));
+  const AreaPoint at = FittedView(s_).AreaFromPointer(ViewPointOf(onPicture));
+  Press({ButtonOf(button), static_cast<float>(at.x), static_cast<float>(at.y),
+         BarGrab{bar, static_cast<float>(twips_.FromPixels(pos.x())),
+                 static_cast<float>(twips_.FromPixels(pos.y()))}});
+}
+
+void Form1::Press(const PicturePress& press) {
+  const FocusTarget focus =
+      imgBild_MouseDown(s_, press, platform_.DecimalSeparator());
+  Refresh();
+  if (focus == FocusTarget::KeySink) txtCoords_->setFocus();
+}
+
+void Form1::OnBarMoved(BarId bar, QPointF pos) {
+  ShowPointerSetting(*bars_[static_cast<int>(bar)],
+                     s_.settings.mausCursorAchsen);
+  if (!s_.drag.ziehModus) return;
+  VerschiebenMitMaus(s_.bars, s_.drag, bar, twips_.FromPixels(pos.x()),
+                     twips_.FromPixels(pos.y()));
+  Refresh();
+}
+
+void Form1::OnBarReleased(BarId bar) {
+  BarRelease(s_.bars, s_.drag, bar);
+  Refresh();
+}
+
+void Form1::ShowBars() {
+  const ViewTransform view = FittedView(s_);
+  const QPoint onPicture = imgBild_->pos();
+  for (int i = 0; i < 4; ++i) {
+    const BarId id = static_cast<BarId>(i);
+    const PixelRect r = BarPixels(id, s_.bars[id], s_.layout.imgBild, view);
+    const QRect target(onPicture + QPoint(r.left, r.top),
+                       QSize(r.width, r.height));
+    BarWidget* bar = bars_[i];
+    if (bar->geometry() != target) bar->setGeometry(target);
+    bar->setVisible(s_.bars.visible);
+  }
+  chkAchsenVerstecken_->setChecked(!s_.bars.visible);
+}
+
+}  // namespace mnx
