@@ -44,7 +44,7 @@ void Form1::BuildPdfMenus() {
   m.mnuNextPage = AddPageEntry(m.mnuDatei, "mnuNextPage", "&Nächste Seite",
                                QKeySequence("Ctrl+PgDown"));
   m.mnuChoosePage =
-      AddPageEntry(m.mnuDatei, "mnuChoosePage", "S&eite wählen...");
+      AddPageEntry(m.mnuDatei, "mnuChoosePage", "Sei&te wählen...");
   connect(m.mnuPreviousPage, &QAction::triggered, this,
           [this] { TurnPage(-1); });
   connect(m.mnuNextPage, &QAction::triggered, this, [this] { TurnPage(+1); });
