@@ -14,6 +14,7 @@ endif()
 
 set(expected
     bin/Mensurix
+    libexec/mensurix/mensurix-pdf-render
     share/applications/mensurix.desktop
     share/mime/packages/mensurix.xml
     share/icons/hicolor/16x16/apps/mensurix.png

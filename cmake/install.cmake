@@ -6,6 +6,9 @@ set(packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/mensurix)
 
 install(TARGETS Mensurix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The program that draws PDF pages, where the window looks for it.
+install(TARGETS mensurix-pdf-render
+        RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/mensurix)
 
 # The installed entry finds the program on the PATH and its icon in the theme.
 set(MENSURIX_EXEC "Mensurix %f")
@@ -114,7 +117,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 # plugins and the TIFF and WebP readers are plugins no link names.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-image-formats-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-image-formats-plugins, libpoppler-qt6-3")
 # The desktop's databases and icon theme take the project file type and the
 # icon; xdg-utils hands the manual to the user's browser.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace mnx {
 
@@ -13,9 +14,29 @@ struct PixelPoint {
 struct PixelSize {
   int width = 0;
   int height = 0;
+  bool operator==(const PixelSize&) const = default;
 };
 
 enum class MessageIcon { Information, Warning, Critical };
+
+// Why a page of a PDF file could not be shown.
+enum class PdfFailure {
+  Unreadable,  // damaged, or no PDF file at all
+  Locked,      // it needs a password
+  NoPages,
+  NoSuchPage,
+  TooSlow,     // drawing it took longer than a page may
+  Failed,      // drawing it broke off: it needs more memory than a page
+               // may take, or the file breaks the reader
+  NoRenderer,  // the program's own PDF reader is missing
+};
+
+// A page of a PDF file as shown: its pixel grid and the number of pages of
+// its document.
+struct PdfPageShown {
+  PixelSize size;
+  int seiten = 0;
+};
 
 // What the windowing system provides to the core. Implemented on Qt for the
 // program and by a recording fake in the tests.
@@ -42,6 +63,12 @@ class Platform {
   // pixels; an empty path clears the picture. No value when the file is not
   // a readable picture; the picture shown before then stays.
   virtual std::optional<PixelSize> LoadPicture(const std::string& path) = 0;
+
+  // Loads page seite (from 1) of the PDF file at path into the picture area,
+  // as LoadPicture does a picture; the picture shown before stays when it
+  // fails, and the answer says why.
+  virtual std::variant<PdfPageShown, PdfFailure> LoadPdfPage(
+      const std::string& path, int seite) = 0;
 
   // The regional decimal separator, '.' or ','.
   virtual char DecimalSeparator() = 0;

@@ -68,6 +68,7 @@ Form1::Form1(Platform& platform, QWidget* parent)
   BuildMenus();
   BuildStraightenMenu();
   BuildViewMenus();
+  BuildPdfMenus();
   // Known before the settings window loads, which applies its texts.
   s_.sprache.sprachDatei = LanguageFilePath(platform_.ProgramFolder());
   ConnectEvents();
@@ -171,7 +172,7 @@ void Form1::Refresh() {
   ShowStraighten();
   ShowCalibration();
   SetTextIfChanged(lblCoords_, s_.lblCoords);
-  const QString path = ShownFileName(s_.picture.lblpfad);
+  const QString path = PathCaption();
   if (lblpfad_->text() != path) lblpfad_->setText(path);
   ShowList();
   ShowStatistics();

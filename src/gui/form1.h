@@ -43,6 +43,7 @@ class TwoClickPanel;
 class PictureControl;
 class PictureOverlays;
 class PictureView;
+class PdfPages;
 class ResultsWindow;
 class WindowRequest;
 
@@ -72,6 +73,11 @@ struct Form1Menus {
   QAction* mnuExport = nullptr;      // in mnuDatei
   QAction* mnuResults = nullptr;     // in mnuSettings
   QAction* mnuStraighten = nullptr;  // in mnuDatei
+  QAction* mnuExport = nullptr;   // in mnuDatei
+  QAction* mnuResults = nullptr;  // in mnuSettings
+  QAction* mnuPreviousPage = nullptr;
+  QAction* mnuNextPage = nullptr;
+  QAction* mnuChoosePage = nullptr;
 };
 
 // The main window: shows the core's Form1State and forwards its events to
@@ -98,7 +104,9 @@ class Form1 : public QMainWindow {
   // Opens a picture or a project, as the command line does; the open
   // dialog, a drop and a paste first ask about unsaved work. The path is
   // the file system's bytes. While it loads no user input runs, and a load
-  // that opens nothing leaves the window as it was.
+  // that opens nothing leaves the window as it was. A page of a PDF file is
+  // drawn in the background first and opens once drawn: Nothing is opened
+  // at the time of the call.
   Opened Open(const std::string& path);
   Opened Open(const QString& path);
 
@@ -162,6 +170,9 @@ class Form1 : public QMainWindow {
 
   // Pictures and projects in, the project out.
   void ConnectFileEvents();
+  // Runs a load of a picture or project with no user input meanwhile, then
+  // shows what it opened.
+  Opened Load(const std::function<Opened()>& open);
   // The open command: the dialog starts in the folder of the picture shown,
   // else the one it last opened from, else the home folder.
   void mnuLoadSettings_Click();
@@ -184,6 +195,23 @@ class Form1 : public QMainWindow {
   bool SaveProject();
   // Asks about unsaved work before the window closes; true when it may.
   bool MayClose();
+
+  // Pages of PDF files: drawn in the background before the load that shows
+  // them, a page picker for a document of several pages, page turning.
+  void BuildPdfMenus();
+  // Draws the page that opening path shows and opens path once it is
+  // drawn; discarded tells that the user chose to lose the work shown.
+  void DrawPdfPage(const std::string& path, const PdfPageRef& page,
+                   bool discarded);
+  // Turns to page seite of the PDF file shown, after asking about unsaved
+  // work: the page has a project of its own.
+  void OpenOtherPage(int seite);
+  // Asks for a page of the PDF file at pdf; 0 when none is chosen.
+  int PickPage(const std::string& pdf, int seiten, int current);
+  void TurnPage(int step);
+  void ChoosePage();
+  void ShowPageEntries();
+  QString PathCaption() const;
 
   // The language: the settings file, the language menu, the window's texts.
   void ConnectLanguageEvents();
@@ -293,6 +321,7 @@ class Form1 : public QMainWindow {
   Form1Menus menus_;
   PictureOverlays* overlays_ = nullptr;
   QTimer* listEditPause_ = nullptr;
+  PdfPages* pdfPages_ = nullptr;
 };
 
 }  // namespace mnx

@@ -45,7 +45,7 @@ void Form1::ConnectFileEvents() {
 void Form1::mnuLoadSettings_Click() {
   if (loading_) return;
   const QString filter =
-      ToQtFilter(OpenFilter(QImageReader::supportedImageFormats()));
+      ToQtFilter(OpenFilter(QImageReader::supportedImageFormats() << "pdf"));
   const QString start = QFile::decodeName(QByteArray::fromStdString(
       OpenDialogFolder(s_.picture.lblpfad, FileNameBytes(LoadLastOpenFolder()),
                        FileNameBytes(QDir::homePath()))));
@@ -58,7 +58,16 @@ void Form1::mnuLoadSettings_Click() {
 
 void Form1::OpenInstead(const std::string& path) {
   if (loading_) return;
-  ReplaceAfterAsking(QuestionBeforeOpening(s_, savedWork_, path),
+  const CloseQuestion question = QuestionBeforeOpening(s_, savedWork_, path);
+  if (const std::optional<PdfPageRef> page = PdfPageOpenedBy(path)) {
+    // A page opens once drawn; the answer waits for it.
+    const WorkAnswer answer = AskAboutUnsavedWork(question);
+    if (answer != WorkAnswer::Stay) {
+      DrawPdfPage(path, *page, answer == WorkAnswer::Discarded);
+    }
+    return;
+  }
+  ReplaceAfterAsking(question,
                      [this, &path] { return Open(path) != Opened::Nothing; });
 }
 
@@ -76,14 +85,24 @@ Opened Form1::Open(const QString& path) { return Open(FileNameBytes(path)); }
 Opened Form1::Open(const std::string& path) {
   // A load lets waiting events run; one of them may be another open.
   if (loading_) return Opened::Nothing;
+  if (const std::optional<PdfPageRef> page = PdfPageOpenedBy(path)) {
+    DrawPdfPage(path, *page, false);
+    return Opened::Nothing;
+  }
+  return Load([this, &path] { return BildOderMNXLaden(s_, platform_, path); });
+}
+
+Opened Form1::Load(const std::function<Opened()>& open) {
+  if (loading_) return Opened::Nothing;
   const WindowGeometry before = s_.window;
   Opened opened = Opened::Nothing;
   {
     loading_ = true;
     const UserInputBlocker noInput;
-    opened = BildOderMNXLaden(s_, platform_, path);
+    opened = open();
     loading_ = false;
   }
+  ShowPageEntries();
   if (opened == Opened::Nothing) return opened;
   if (s_.window.outer != before.outer ||
       s_.window.windowState != before.windowState) {

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "pdf_page_drawer.h"
 #include "picture_view.h"
 #include "shell_places.h"
 
@@ -73,6 +74,38 @@ std::optional<PixelSize> QtPlatform::LoadPicture(const std::string& path) {
   const PixelSize size{picture->fullSize.width(), picture->fullSize.height()};
   pictureView_->SetPicture(std::move(*picture), path);
   return size;
+}
+
+std::variant<PdfPageShown, PdfFailure> QtPlatform::LoadPdfPage(
+    const std::string& path, int seite) {
+  // The window's PDF pages, which hold a page drawn ahead.
+  PdfPages* pages = pictureView_->window()->findChild<PdfPages*>("pdfPages");
+  if (pages == nullptr) return PdfFailure::NoRenderer;
+  std::optional<PageDrawing> drawing = pages->TakeHeld(path, seite);
+  if (!drawing) {
+    const CancelFlag never{false};
+    std::future<PageDrawing> drawn =
+        std::async(std::launch::async,
+                   [&, program = pages->program(), bound = ScreenPixelBound()] {
+                     return DrawPage(program, path, seite, bound, never);
+                   });
+    while (drawn.wait_for(std::chrono::milliseconds(20)) !=
+           std::future_status::ready) {
+      ProcessEvents();
+    }
+    drawing = drawn.get();
+  }
+  if (const PdfFailure* failure = std::get_if<PdfFailure>(&*drawing)) {
+    return *failure;
+  }
+  DrawnPage& page = std::get<DrawnPage>(*drawing);
+  if (page.pixels.isNull()) return PdfFailure::Failed;
+  const PdfPageShown shown{{page.grid.width(), page.grid.height()},
+                           page.seiten};
+  // Drawn at the pixels a screen can show; there is no file to read more.
+  pictureView_->SetPicture(DecodedPicture{std::move(page.pixels), page.grid},
+                           std::string());
+  return shown;
 }
 
 QtPlatform::QtPlatform() {

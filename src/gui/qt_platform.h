@@ -38,6 +38,10 @@ class QtPlatform : public QObject, public Platform {
                    MessageIcon icon) override;
   void ProcessEvents() override;
   std::optional<PixelSize> LoadPicture(const std::string& path) override;
+  // Takes the page the window drew ahead for this load; any other page is
+  // drawn now, the window painting meanwhile.
+  std::variant<PdfPageShown, PdfFailure> LoadPdfPage(const std::string& path,
+                                                     int seite) override;
   char DecimalSeparator() override;
   bool OpenDocument(const std::string& path) override;
   std::string ProgramFolder() override;

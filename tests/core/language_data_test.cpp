@@ -7,6 +7,7 @@
 #include "app/straighten_texts.h"
 #include "documents/text_encoding.h"
 #include "i18n/message_keys.h"
+#include "i18n/pdf_messages.h"
 #include "i18n/text_lookup.h"
 #include "i18n/window_texts.h"
 #include "results/results_texts.h"
@@ -19,6 +20,7 @@ const std::string kPath = std::string(MENSURIX_DATA_DIR) + "/Sprachen.txt";
 
 std::vector<std::string_view> KeysTheProgramLooksUp() {
   std::vector<std::string_view> keys(kMessageKeys.begin(), kMessageKeys.end());
+  keys.insert(keys.end(), kPdfMessageKeys.begin(), kPdfMessageKeys.end());
   for (const Message& message : kResultsMessages) keys.push_back(message.key);
   for (const Message& message : kStraightenPrompts) keys.push_back(message.key);
   for (const Message& message : kStraightenRefusals) {

@@ -3,6 +3,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "platform.h"
@@ -23,6 +25,9 @@ class FakePlatform : public Platform {
   bool clipboardHasBitmap = false;
   PixelPoint cursor;
   std::map<std::string, PixelSize> pictures;  // readable pictures by path
+  // Pages of PDF files that show, by path and page; any other fails so.
+  std::map<std::pair<std::string, int>, PdfPageShown> pdfPages;
+  PdfFailure pdfFailure = PdfFailure::Unreadable;
   char decimalSeparator = '.';
   bool documentsOpen = true;  // whether OpenDocument succeeds
   // Empty: no program folder, so no language or settings file is read or
@@ -76,6 +81,13 @@ class FakePlatform : public Platform {
     loadedPictures.push_back(path);
     const auto found = pictures.find(path);
     if (found == pictures.end()) return std::nullopt;
+    return found->second;
+  }
+  std::variant<PdfPageShown, PdfFailure> LoadPdfPage(const std::string& path,
+                                                     int seite) override {
+    calls.push_back("LoadPdfPage:" + path + "#" + std::to_string(seite));
+    const auto found = pdfPages.find({path, seite});
+    if (found == pdfPages.end()) return pdfFailure;
     return found->second;
   }
   char DecimalSeparator() override {

@@ -36,10 +36,14 @@ struct Modes {
 };
 
 // The picture on screen: its path as it arrived and its size in pixels.
+// For a page of a PDF file the path names the file, seite the page (from 1)
+// and seiten the document's pages; both are 0 for a picture file.
 struct PictureState {
   std::string lblpfad;
   std::int32_t bildBreitePixel = 0;
   std::int32_t bildHöhePixel = 0;
+  std::int32_t seite = 0;
+  std::int32_t seiten = 0;
 };
 
 // Everything the main window and the settings window show, as plain data.

@@ -8,6 +8,7 @@
 #include "app/straighten_mode.h"
 #include "documents/file_io.h"
 #include "documents/path_split.h"
+#include "documents/pdf_pages.h"
 #include "documents/picture_loading.h"
 #include "documents/project_io.h"
 
@@ -35,6 +36,7 @@ Opened BildOderMNXLaden(Form1State& s, Platform& platform,
   if (IsProjectExtension(PfadZerlegen(datei).extension)) {
     return ProjektLaden(s, platform, datei) ? Opened::Project : Opened::Nothing;
   }
+  if (IsPdfPath(datei)) return PdfSeiteLaden(s, platform, datei, 1);
   // A project beside the picture wins; one that cannot be read (a folder of
   // that name, an empty or unreadable file) would otherwise leave the user
   // with nothing at all, so the picture is shown then.
@@ -45,11 +47,39 @@ Opened BildOderMNXLaden(Form1State& s, Platform& platform,
     }
   }
   s.picture.lblpfad = datei;
+  s.picture.seite = 0;
+  s.picture.seiten = 0;
   BildInImgBildEinfügen(s, platform, datei);
   // A straightening fits the picture it was clicked on, never the next.
   s.straightening.reset();
   ForgetStraightenMode(s);
   return Opened::Picture;
+}
+
+Opened PdfSeiteLaden(Form1State& s, Platform& platform, const std::string& pdf,
+                     int seite) {
+  if (IsOtherThanFile(pdf)) return Opened::Nothing;
+  const std::string project = PageProjectPathFor(pdf, seite);
+  if (DateiExistiert(project) && ProjektLaden(s, platform, project)) {
+    return Opened::Project;
+  }
+  if (!SeiteInImgBildEinfügen(s, platform, pdf, seite)) return Opened::Nothing;
+  s.picture.lblpfad = pdf;
+  s.picture.seite = seite;
+  return Opened::Picture;
+}
+
+std::optional<PdfPageRef> PdfPageOpenedBy(const std::string& datei) {
+  if (datei.empty() || IsOtherThanFile(datei)) return std::nullopt;
+  if (IsPdfPath(datei)) return PdfPageRef{datei, 0};
+  std::string project = datei;
+  if (!IsProjectExtension(PfadZerlegen(datei).extension)) {
+    project = ProjectPathFor(datei);
+    if (!DateiExistiert(project)) return std::nullopt;
+  }
+  const std::optional<ProjectPicture> named = ProjectPictureOf(project);
+  if (!named || !IsPdfPath(named->path)) return std::nullopt;
+  return PdfPageRef{named->path, named->seite};
 }
 
 bool OpensNothing(const std::string& datei) {
@@ -76,7 +106,7 @@ std::string OpenDialogFolder(const std::string& lblpfad,
 bool ReadsPictureFirst(const std::string& datei) {
   return !datei.empty() && !IsOtherThanFile(datei) &&
          !IsProjectExtension(PfadZerlegen(datei).extension) &&
-         !DateiExistiert(ProjectPathFor(datei));
+         !IsPdfPath(datei) && !DateiExistiert(ProjectPathFor(datei));
 }
 
 }  // namespace mnx

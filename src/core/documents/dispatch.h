@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/form1_state.h"
@@ -20,6 +21,24 @@ enum class Opened {
 
 Opened BildOderMNXLaden(Form1State& s, Platform& platform,
                         const std::string& datei);
+
+// Opens page seite of the PDF file at pdf: its page's project when one
+// beside the PDF can be read, else the page itself as the picture, its
+// path going into lblpfad. A page that cannot be shown changes nothing
+// (a message says why). A PDF path given to BildOderMNXLaden opens its
+// first page this way.
+Opened PdfSeiteLaden(Form1State& s, Platform& platform, const std::string& pdf,
+                     int seite);
+
+// What opening datei shows when that is a page of a PDF file: the PDF's path
+// and the page, 0 when the PDF itself is opened and its page is still to be
+// chosen. Nothing when it shows a picture file or nothing.
+struct PdfPageRef {
+  std::string pdf;
+  int seite = 0;
+  bool operator==(const PdfPageRef&) const = default;
+};
+std::optional<PdfPageRef> PdfPageOpenedBy(const std::string& datei);
 
 // True when opening datei would leave the window as it is: a folder, a
 // pipe or a device, or a project file (by its extension) that is missing or

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <optional>
+#include <variant>
 
 #include "axes/bars.h"
 #include "documents/file_io.h"
 #include "documents/project_file.h"
 #include "geometry.h"
+#include "i18n/pdf_messages.h"
 
 namespace mnx {
 
@@ -18,20 +20,9 @@ bool IsUsableHeight(double height) {
   return IsValidSize(height) && height <= kMaxMeasureTwips;
 }
 
-}  // namespace
-
-bool WindowTakesSize(const WindowGeometry& window) {
-  return window.windowState == WindowState::Normal;
-}
-
-void BildInImgBildEinfügen(Form1State& s, Platform& platform,
-                           const std::string& datei) {
-  platform.ProcessEvents();
-  // Only a regular file is read as a picture: reading a pipe or a device
-  // would wait for ever. Anything else is no picture.
-  std::optional<PixelSize> picture;
-  if (!IsOtherThanFile(datei)) picture = platform.LoadPicture(datei);
-
+// Takes the size of a picture just loaded (none when it could not be read),
+// fits the image and the window to the picture shown and lays the window out.
+void FitToPicture(Form1State& s, const std::optional<PixelSize>& picture) {
   if (picture && picture->width >= 0 && picture->height >= 0) {
     s.picture.bildBreitePixel = picture->width;
     s.picture.bildHöhePixel = picture->height;
@@ -65,6 +56,41 @@ void BildInImgBildEinfügen(Form1State& s, Platform& platform,
   if (picture && picture->width > 0 && picture->height > 0) {
     BringBarsOntoPicture(s.bars, s.layout.imgBild);
   }
+}
+
+}  // namespace
+
+bool WindowTakesSize(const WindowGeometry& window) {
+  return window.windowState == WindowState::Normal;
+}
+
+void BildInImgBildEinfügen(Form1State& s, Platform& platform,
+                           const std::string& datei) {
+  platform.ProcessEvents();
+  // Only a regular file is read as a picture: reading a pipe or a device
+  // would wait for ever. Anything else is no picture.
+  std::optional<PixelSize> picture;
+  if (!IsOtherThanFile(datei)) picture = platform.LoadPicture(datei);
+
+  FitToPicture(s, picture);
+}
+
+bool SeiteInImgBildEinfügen(Form1State& s, Platform& platform,
+                            const std::string& datei, int seite) {
+  platform.ProcessEvents();
+  const auto loaded =
+      IsOtherThanFile(datei)
+          ? std::variant<PdfPageShown, PdfFailure>(PdfFailure::Unreadable)
+          : platform.LoadPdfPage(datei, seite);
+  if (const PdfFailure* failure = std::get_if<PdfFailure>(&loaded)) {
+    platform.ShowMessage(PdfFailureText(s.sprache, *failure, datei, seite),
+                         "Mensurix", MessageIcon::Warning);
+    return false;
+  }
+  const PdfPageShown& page = std::get<PdfPageShown>(loaded);
+  s.picture.seiten = page.seiten;
+  FitToPicture(s, page.size);
+  return true;
 }
 
 void BildAusClipboardEinfügen(Platform& platform) {

@@ -15,6 +15,14 @@ namespace mnx {
 void BildInImgBildEinfügen(Form1State& s, Platform& platform,
                            const std::string& datei);
 
+// Loads page seite of the PDF file at datei into the picture area and fits
+// the image and the window to it as to a picture, the page's pixel grid
+// being its pixel size, and records the document's pages. A page that
+// cannot be shown changes nothing: a message says why, and the answer is
+// false. lblpfad and seite are the caller's to set.
+bool SeiteInImgBildEinfügen(Form1State& s, Platform& platform,
+                            const std::string& datei, int seite);
+
 // False for a maximised or minimised window: it keeps the size the system
 // gives it, whatever a picture or a project asks for.
 bool WindowTakesSize(const WindowGeometry& window);

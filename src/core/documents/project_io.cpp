@@ -1,5 +1,7 @@
 #include "documents/project_io.h"
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -8,6 +10,7 @@
 #include "app/straighten_texts.h"
 #include "documents/file_io.h"
 #include "documents/path_split.h"
+#include "documents/pdf_pages.h"
 #include "documents/picture_loading.h"
 #include "documents/project_file.h"
 #include "documents/text_encoding.h"
@@ -21,6 +24,9 @@ namespace mnx {
 namespace {
 
 constexpr const char* kCaption = "Mensurix";
+
+// Enough for any first line a reader takes: the longest field and its tag.
+constexpr std::size_t kFirstLineBytes = 70'000;
 
 MeasureFields<Plain> MeasuresOf(const Rect& r) {
   return {r.left, r.top, r.width, r.height};
@@ -53,7 +59,28 @@ ProjectValues ValuesOf(const Form1State& s) {
   v.txtAvg = s.list.txtAvg;
   const ProjectExtras straightening = StraighteningLines(s.straightening);
   v.extras.insert(v.extras.end(), straightening.begin(), straightening.end());
+  if (s.picture.seite > 0) v.extras.push_back(SeiteLine(s.picture.seite));
   return v;
+}
+
+// The path a save writes: a page of a PDF file has a project of its own.
+std::string ProjectPathOf(const PictureState& picture) {
+  return picture.seite > 0 ? PageProjectPathFor(picture.lblpfad, picture.seite)
+                           : ProjectPathFor(picture.lblpfad);
+}
+
+// The picture named in line 1, or for a page of a PDF file the page, comes
+// before the window geometry, as a picture does.
+void LoadNamedPicture(Form1State& s, Platform& platform, std::string picture,
+                      int seite) {
+  s.picture.lblpfad = std::move(picture);
+  s.picture.seite = seite;
+  s.picture.seiten = 0;
+  if (seite > 0) {
+    SeiteInImgBildEinfügen(s, platform, s.picture.lblpfad, seite);
+  } else {
+    BildInImgBildEinfügen(s, platform, s.picture.lblpfad);
+  }
 }
 
 // The picture lies beside its project: only the file name of line 1 counts,
@@ -149,7 +176,7 @@ std::optional<std::string> ProjektSpeichern(const Form1State& s,
                          MessageIcon::Warning);
     return std::nullopt;
   }
-  const std::string path = ProjectPathFor(s.picture.lblpfad);
+  const std::string path = ProjectPathOf(s.picture);
   const std::string text =
       ProjectFileText(ValuesOf(s), platform.DecimalSeparator());
   if (const std::optional<std::string> reason = DateiSchreiben(text, path)) {
@@ -174,8 +201,8 @@ bool ProjektLaden(Form1State& s, Platform& platform, const std::string& path) {
   file = {};  // the list is read; its bytes are not needed any more
 
   if (auto picture = PicturePath(PfadZerlegen(path).folder, r.bild)) {
-    s.picture.lblpfad = std::move(*picture);
-    BildInImgBildEinfügen(s, platform, s.picture.lblpfad);
+    const int seite = IsPdfPath(*picture) ? SeiteOf(r.extras, path) : 0;
+    LoadNamedPicture(s, platform, std::move(*picture), seite);
   }
   if (r.windowState && *r.windowState >= 0 && *r.windowState <= 2) {
     s.window.windowState = static_cast<WindowState>(*r.windowState);
@@ -213,6 +240,27 @@ bool ProjektLaden(Form1State& s, Platform& platform, const std::string& path) {
   if (r.txtAvg) s.list.txtAvg = std::move(*r.txtAvg);
   ApplyStraightening(s, platform, path, r.extras);
   return true;
+}
+
+std::optional<ProjectPicture> ProjectPictureOf(const std::string& path) {
+  // The first line alone tells a picture file from a PDF file, so a large
+  // project of a picture is not read for it.
+  const int fd = OpenRegularFileForReading(path);
+  if (fd < 0) return std::nullopt;
+  std::string head(kFirstLineBytes, '\0');
+  const ssize_t got = ::read(fd, head.data(), head.size());
+  ::close(fd);
+  if (got <= 0) return std::nullopt;
+  head.resize(static_cast<std::size_t>(got));
+  head.resize(std::min(head.size(), head.find('\n')));
+  const std::string folder = PfadZerlegen(path).folder;
+  std::optional<std::string> picture =
+      PicturePath(folder, ReadProjectFile(head).bild);
+  if (!picture) return std::nullopt;
+  if (!IsPdfPath(*picture)) return ProjectPicture{std::move(*picture), 0};
+  const FileBytes file = DateiLesenSicher(path, kMaxProjectBytes);
+  const ProjectReading r = ReadProjectFile(file.bytes);
+  return ProjectPicture{std::move(*picture), SeiteOf(r.extras, path)};
 }
 
 }  // namespace mnx

@@ -14,7 +14,9 @@ namespace mnx {
 inline constexpr std::uintmax_t kMaxProjectBytes = std::uintmax_t{64} << 20;
 
 // Writes the project of the picture named in lblpfad into the picture's
-// folder, under its name with the extension ".mnx", and returns that path.
+// folder, under its name with the extension ".mnx", and returns that path;
+// the project of a page of a PDF file takes the page's name and keeps the
+// page on a line of its own after the statistics.
 // The old project file is replaced only by a complete new one. When no
 // picture file is known, or the file cannot be written, a message says so
 // and nothing is written.
@@ -32,5 +34,14 @@ std::optional<std::string> ProjektSpeichern(const Form1State& s,
 // no regular file; a file too large for a project is refused with a
 // message.
 bool ProjektLaden(Form1State& s, Platform& platform, const std::string& path);
+
+// The picture the project file at path names, where ProjektLaden looks for
+// it, and for a PDF file the page it measures (0 for a picture file).
+// Nothing when the file is no readable project or names no picture.
+struct ProjectPicture {
+  std::string path;
+  int seite = 0;
+};
+std::optional<ProjectPicture> ProjectPictureOf(const std::string& path);
 
 }  // namespace mnx

@@ -82,6 +82,10 @@ constexpr std::array kForm1Texts{
     TextRow{"[Straighten hint]", "lblStraightenHint", kCaption},
     TextRow{"[Straighten cancel]", "cmdStraightenCancel", kCaption},
     TextRow{"[Straighten reset]", "cmdStraightenReset", kCaption},
+    // Pages of PDF files.
+    TextRow{"[PdfPreviousPage]", "mnuPreviousPage", kCaption},
+    TextRow{"[PdfNextPage]", "mnuNextPage", kCaption},
+    TextRow{"[PdfChoosePage]", "mnuChoosePage", kCaption},
 };
 
 constexpr std::array kFrmSettingsTexts{

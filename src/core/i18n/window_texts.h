@@ -26,8 +26,8 @@ struct TextRow {
 // The main window's texts, in the order they are applied: tooltips, menus,
 // frame and label captions, picture buttons, check boxes and buttons, then
 // the later menu entries (mnuUndo, mnuRedo, mnuLupe, mnuLupenFaktoren,
-// mnuPunkteZeigen, mnuExport, mnuResults) and the straightening's menu
-// entry and panel.
+// mnuPunkteZeigen, mnuExport, mnuResults), the straightening's menu entry
+// and panel, and the page entries of PDF files.
 std::span<const TextRow> Form1Texts();
 
 // The settings window's texts.
