@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/trace_texts.h"
 #include "documents/text_encoding.h"
 #include "i18n/message_keys.h"
 #include "i18n/text_lookup.h"
@@ -19,6 +20,7 @@ const std::string kPath = std::string(MENSURIX_DATA_DIR) + "/Sprachen.txt";
 std::vector<std::string_view> KeysTheProgramLooksUp() {
   std::vector<std::string_view> keys(kMessageKeys.begin(), kMessageKeys.end());
   for (const Message& message : kResultsMessages) keys.push_back(message.key);
+  for (const Message& message : kTraceMessages) keys.push_back(message.key);
   for (const auto& table : {Form1Texts(), FrmSettingsTexts()}) {
     for (const TextRow& row : table) keys.push_back(row.key);
   }

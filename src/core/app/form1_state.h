@@ -6,6 +6,7 @@
 
 #include "app/layout.h"
 #include "app/panels.h"
+#include "app/trace_mode.h"
 #include "axes/appearance_settings.h"
 #include "axes/bar_drag.h"
 #include "axes/bars.h"
@@ -32,6 +33,7 @@ struct Modes {
   float achsenKlick = 0;  // which click of the two-click definition is next
   std::int16_t helpModus = 0;
   float blinkTakt = 0;
+  bool trace = false;  // tracing curves and finding markers (F9)
 };
 
 // The picture on screen: its path as it arrived and its size in pixels.
@@ -63,6 +65,7 @@ struct Form1State {
   std::optional<AxisLines> straightening;
   AppearanceSettings settings;
   Localisation sprache;  // the program-wide language
+  TraceModeState trace;
 };
 
 // Lays the main window out from its current state.

@@ -10,6 +10,7 @@ namespace mnx {
 void AchsenKlickAnschalten(Form1State& s) {
   s.panels.picAchsenBorder = s.modes.achsenDurchKlick != 0;
   s.modes.helpModus = 0;
+  if (s.modes.achsenDurchKlick != 0) s.modes.trace = false;
   Form_Resize(s);
 }
 
@@ -49,6 +50,7 @@ void TwoClickPress(Form1State& s, float x, float y) {
 void HelpAnschalten(Form1State& s) {
   s.panels.picHelpBorder = s.modes.helpModus != 0;
   s.modes.achsenDurchKlick = 0;
+  if (s.modes.helpModus != 0) s.modes.trace = false;
   Form_Resize(s);
 }
 

@@ -23,6 +23,7 @@ FocusTarget PointPress(Form1State& s, const PicturePress& press,
 }  // namespace
 
 PressMode PressModeOf(const Modes& modes) {
+  if (modes.trace) return PressMode::TraceSeed;
   return modes.achsenDurchKlick != 0 ? PressMode::TwoClick : PressMode::Point;
 }
 
@@ -34,6 +35,9 @@ FocusTarget imgBild_MouseDown(Form1State& s, const PicturePress& press,
     case PressMode::TwoClick:
       TwoClickPress(s, press.x, press.y);
       return FocusTarget::Unchanged;
+    case PressMode::TraceSeed:
+      TracePress(s, press.x, press.y, press.button == MouseButton::Left);
+      return FocusTarget::KeySink;
   }
   return FocusTarget::Unchanged;
 }

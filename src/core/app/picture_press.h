@@ -21,6 +21,9 @@ enum class PressMode {
   // A press anywhere over the picture, on a bar as well, is one click of
   // the two-click axis definition; no bar is grabbed.
   TwoClick,
+  // A left press on the picture seeds a curve trace or marker search; no
+  // bar is grabbed and no point added.
+  TraceSeed,
 };
 PressMode PressModeOf(const Modes& modes);
 

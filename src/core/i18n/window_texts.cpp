@@ -77,6 +77,7 @@ constexpr std::array kForm1Texts{
     TextRow{"[mnuPunkteZeigen]", "mnuPunkteZeigen", kCaption},
     TextRow{"[mnuExport]", "mnuExport", kCaption},
     TextRow{"[mnuResults]", "mnuResults", kCaption},
+    TextRow{"[Trace menu]", "mnuTrace", kCaption},
 };
 
 constexpr std::array kFrmSettingsTexts{
