@@ -77,6 +77,7 @@ Form1::Form1(Platform& platform, QWidget* parent)
   ConnectViewEvents();
   ConnectHelpEvents();
   ConnectResultsEvents();
+  ConnectTraceEvents();
   request_ = new WindowRequest(this);
   Refresh();
   PlaceWindow();
@@ -174,6 +175,7 @@ void Form1::Refresh() {
   ShowStatistics();
   ShowTilt();
   ShowOverlays();
+  ShowTrace();
   ShowResults();
   if (frmSettings_ != nullptr) frmSettings_->Refresh();
 }

@@ -38,6 +38,10 @@ class HelpWindow;
 class ListBoxFiller;
 class SettingsWindow;
 class TwoClickPanel;
+class TraceOverlay;
+class TracePanel;
+class TraceRun;
+struct TraceOutput;
 class PictureControl;
 class PictureOverlays;
 class PictureView;
@@ -69,6 +73,7 @@ struct Form1Menus {
   QAction* mnuAbout = nullptr;
   QAction* mnuExport = nullptr;   // in mnuDatei
   QAction* mnuResults = nullptr;  // in mnuSettings
+  QAction* mnuTrace = nullptr;    // in mnuDatei
 };
 
 // The main window: shows the core's Form1State and forwards its events to
@@ -201,6 +206,15 @@ class Form1 : public QMainWindow {
   void mnuExport_Click();
   void ShowResults();
 
+  // Tracing curves and finding markers (F9): the mode, its panel, the
+  // colour's layer over the picture and the run off the window's thread.
+  void ConnectTraceEvents();
+  TracePanel* Trace();
+  void mnuTrace_Click(bool on);
+  void StartTrace();
+  void FinishTrace(const TraceOutput& output);
+  void ShowTrace();
+
   // Brings every widget up to the state; unchanged widgets cost nothing.
   void Refresh();
   void ShowLayout();
@@ -276,6 +290,13 @@ class Form1 : public QMainWindow {
   Form1Menus menus_;
   PictureOverlays* overlays_ = nullptr;
   QTimer* listEditPause_ = nullptr;
+  TracePanel* frmTrace_ = nullptr;  // made when first shown
+  TraceOverlay* traceOverlay_ = nullptr;
+  TraceRun* traceRun_ = nullptr;
+  QTimer* traceProgress_ = nullptr;
+  // The run under way, as it started; the colour of the last run.
+  std::optional<TraceStart> traceStart_;
+  std::optional<ColourRule> tracedColour_;
 };
 
 }  // namespace mnx
