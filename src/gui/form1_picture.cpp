@@ -97,7 +97,6 @@ void Form1::OnBarPressed(BarId bar, Qt::MouseButton button, QPointF pos) {
 void Form1::Press(const PicturePress& press) {
   const FocusTarget focus =
       imgBild_MouseDown(s_, press, platform_.DecimalSeparator());
-  if (s_.trace.seed) StartTrace();
   Refresh();
   if (focus == FocusTarget::KeySink) txtCoords_->setFocus();
 }

@@ -4,9 +4,11 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QShortcut>
 #include <QTimer>
 
+#include "bar_widget.h"
 #include "form1.h"
 #include "marks_overlay.h"
 #include "picture_overlays.h"
@@ -22,6 +24,28 @@ namespace {
 
 // A run that takes longer than this shows its progress.
 constexpr qint64 kShowProgressAfterMs = 500;
+
+// Hands the moves and the release of a press on the picture or a bar on
+// to the trace mode, in the picture view's pixels, and lets them through.
+class PressFollower : public QObject {
+ public:
+  PressFollower(QWidget* view, std::function<void(QEvent::Type, QPointF)> on)
+      : QObject(view), view_(view), on_(std::move(on)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseMove ||
+        event->type() == QEvent::MouseButtonRelease) {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      on_(event->type(), view_->mapFromGlobal(mouse->globalPosition()));
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget* view_;
+  std::function<void(QEvent::Type, QPointF)> on_;
+};
 
 }  // namespace
 
@@ -45,6 +69,23 @@ void Form1::ConnectTraceEvents() {
       mnuTrace_Click(false);
     }
   });
+
+  auto* follower =
+      new PressFollower(imgBild_, [this](QEvent::Type type, QPointF pos) {
+        if (!s_.modes.trace || !s_.trace.pressed) return;
+        const AreaPoint at = FittedView(s_).AreaFromPointer({pos.x(), pos.y()});
+        const float x = static_cast<float>(at.x);
+        const float y = static_cast<float>(at.y);
+        if (type == QEvent::MouseMove) {
+          TraceDrag(s_, x, y);
+        } else {
+          TraceRelease(s_, x, y);
+          if (s_.trace.seed) StartTrace();
+        }
+        Refresh();
+      });
+  imgBild_->installEventFilter(follower);
+  for (BarWidget* bar : bars_) bar->installEventFilter(follower);
 
   traceOverlay_ = new TraceOverlay(imgBild_);
   traceOverlay_->stackUnder(overlays_->marks());
@@ -132,9 +173,15 @@ void Form1::ShowTrace() {
     frmTrace_->SetTexts(s_.sprache);
   }
   if (traceOverlay_ == nullptr) return;
+  const ViewTransform view = FittedView(s_);
+  std::optional<QRectF> box;
+  if (s_.modes.trace && s_.trace.box) {
+    const ViewPoint from = view.ViewFromArea(s_.trace.box->from);
+    const ViewPoint to = view.ViewFromArea(s_.trace.box->to);
+    box = QRectF(QPointF(from.x, from.y), QPointF(to.x, to.y));
+  }
   traceOverlay_->Show(imgBild_->picture(),
-                      s_.modes.trace ? tracedColour_ : std::nullopt,
-                      FittedView(s_));
+                      s_.modes.trace ? tracedColour_ : std::nullopt, view, box);
 }
 
 }  // namespace mnx

@@ -34,7 +34,8 @@ TraceOverlay::TraceOverlay(QWidget* view) : QWidget(view) {
 
 void TraceOverlay::Show(const QImage& picture,
                         const std::optional<ColourRule>& rule,
-                        const ViewTransform& view) {
+                        const ViewTransform& view,
+                        const std::optional<QRectF>& box) {
   const bool newPicture = picture.cacheKey() != picture_.cacheKey();
   bool changed = newPicture;
   if (newPicture) {
@@ -59,7 +60,9 @@ void TraceOverlay::Show(const QImage& picture,
       MarkMatches(pixels, *rule_, mask_.bits(), mask_.bytesPerLine());
     }
   }
-  if (mask_.isNull() || !view.HasPicture()) {
+  changed = changed || box != box_;
+  box_ = box;
+  if ((mask_.isNull() && !box_) || !view.HasPicture()) {
     hide();
     return;
   }
@@ -83,10 +86,14 @@ void TraceOverlay::Show(const QImage& picture,
 }
 
 void TraceOverlay::paintEvent(QPaintEvent*) {
-  if (mask_.isNull()) return;
   QPainter painter(this);
   painter.setClipRect(rect().adjusted(kPictureBorder, kPictureBorder,
                                       -kPictureBorder, -kPictureBorder));
+  if (box_) {
+    painter.setPen(QPen(QColor(0, 120, 255), 1, Qt::DashLine));
+    painter.drawRect(box_->normalized());
+  }
+  if (mask_.isNull()) return;
   painter.setTransform(placing_);
   painter.drawImage(QPointF(0, 0), mask_);
 }

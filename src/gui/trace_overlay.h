@@ -22,8 +22,9 @@ class TraceOverlay : public QWidget {
   // The picture the view holds (any size; the view transform places it over
   // the picture's full size) and the colour; none hides the layer. A change
   // of either marks the pixels anew, the same ones cost nothing.
+  // box is the box dragged, in view pixels.
   void Show(const QImage& picture, const std::optional<ColourRule>& rule,
-            const ViewTransform& view);
+            const ViewTransform& view, const std::optional<QRectF>& box);
 
   // The layer as drawn over the held picture's pixels: 255 where of the
   // colour.
@@ -38,6 +39,7 @@ class TraceOverlay : public QWidget {
   std::optional<ColourRule> rule_;
   QImage mask_;
   QTransform placing_;  // from the held picture's pixels to the view's
+  std::optional<QRectF> box_;
 };
 
 }  // namespace mnx

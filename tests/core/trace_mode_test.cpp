@@ -59,10 +59,19 @@ class TraceMode : public testing::Test {
   AreaPoint AreaOf(double x, double y) const {
     return *FittedView(s).AreaFromPicture({x, y});
   }
+  // A press and a release at picture pixel (x, y).
   void Click(double x, double y) {
     const AreaPoint a = AreaOf(x, y);
     imgBild_MouseDown(s, {MouseButton::Left, float(a.x), float(a.y), {}},
                       kSeparator);
+    if (s.modes.trace) TraceRelease(s, float(a.x), float(a.y));
+  }
+  void Drag(CurvePoint from, CurvePoint to) {
+    const AreaPoint a = AreaOf(from.x, from.y), b = AreaOf(to.x, to.y);
+    imgBild_MouseDown(s, {MouseButton::Left, float(a.x), float(a.y), {}},
+                      kSeparator);
+    TraceDrag(s, float((a.x + b.x) / 2), float((a.y + b.y) / 2));
+    TraceRelease(s, float(b.x), float(b.y));
   }
   // A straight path across the x range, a point per pixel.
   static std::vector<CurvePoint> Across(double y) {
@@ -120,6 +129,31 @@ TEST_F(TraceMode, PressSeedsARunAndAddsNoPoint) {
   s.calibration.endeX = "0";
   Click(100, 100);
   EXPECT_EQ(BeginTraceRun(s)->status, ExtractStatus::kNoArea);
+}
+
+TEST_F(TraceMode, ADraggedBoxIsTheAreaUntilARightClick) {
+  Drag({100, 80}, {250, 200});
+  EXPECT_FALSE(s.trace.seed);
+  Click(150, 150);
+  const TraceStart start = *BeginTraceRun(s);
+  EXPECT_NEAR(start.area.left, 100, 0.05);
+  EXPECT_NEAR(start.area.top, 80, 0.05);
+  EXPECT_NEAR(start.area.right, 250, 0.05);
+  EXPECT_NEAR(start.area.bottom, 200, 0.05);
+
+  // A wobble of a pixel while clicking is a click.
+  Drag({150, 150}, {151, 150});
+  ASSERT_TRUE(s.trace.seed);
+  EXPECT_NEAR(BeginTraceRun(s)->area.right, 250, 0.05);
+
+  const AreaPoint a = AreaOf(150, 150);
+  imgBild_MouseDown(s, {MouseButton::Right, float(a.x), float(a.y), {}},
+                    kSeparator);
+  Click(150, 150);
+  EXPECT_NEAR(BeginTraceRun(s)->area.right, 350, 0.05);
+  Drag({100, 80}, {250, 200});
+  SetTraceMode(s, false);
+  EXPECT_FALSE(s.trace.box);
 }
 
 TEST_F(TraceMode, ExcludesTheTwoClickModeAndTheHelp) {

@@ -122,6 +122,26 @@ class TraceModeTest : public QObject {
     QCOMPARE(marked(), before);
   }
 
+  void aDraggedBoxLimitsTheTrace() {
+    QTest::mousePress(window_->pictureView(), Qt::LeftButton, {},
+                      ViewPixel(150, 40));
+    QTest::mouseMove(window_->pictureView(), ViewPixel(200, 150));
+    QTest::mouseRelease(window_->pictureView(), Qt::LeftButton, {},
+                        ViewPixel(250, 260));
+    QVERIFY(window_->state().trace.box);
+    QVERIFY(Overlay()->isVisible());
+    QTest::qWait(50);
+    QVERIFY(List().isEmpty());
+
+    ClickPicture(200, Curve(200));
+    QTRY_VERIFY(!List().isEmpty());
+    const QStringList lines = List();
+    QVERIFY2(std::fabs(lines.first().split('\t')[0].toDouble() - 110) < 1,
+             qPrintable(lines.first()));
+    QVERIFY2(lines.last().split('\t')[0].toDouble() < 211,
+             qPrintable(lines.last()));
+  }
+
   void markersAreTheOtherChoice() {
     Panel()->findChild<QRadioButton*>("optTraceMarkers")->click();
     QCOMPARE(window_->state().trace.options.task, TraceTask::kMarkers);
@@ -151,12 +171,16 @@ class TraceModeTest : public QObject {
   }
 
  private:
-  // A left click on picture pixel (x, y), through the view transform.
-  void ClickPicture(double x, double y) {
+  // The view pixel that shows picture pixel (x, y).
+  QPoint ViewPixel(double x, double y) {
     const ViewTransform view = FittedView(window_->state());
     const ViewPoint v = view.ViewFromArea(*view.AreaFromPicture({x, y}));
+    return QPoint(int(std::floor(v.x)), int(std::floor(v.y)));
+  }
+  // A left click there.
+  void ClickPicture(double x, double y) {
     QTest::mouseClick(window_->pictureView(), Qt::LeftButton, {},
-                      QPoint(int(std::floor(v.x)), int(std::floor(v.y))));
+                      ViewPixel(x, y));
   }
   QWidget* Panel() { return window_->findChild<QWidget*>("frmTrace"); }
   TraceOverlay* Overlay() {

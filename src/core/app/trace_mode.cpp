@@ -42,6 +42,9 @@ std::string XField(const std::string& line) {
 void SetTraceMode(Form1State& s, bool on) {
   s.modes.trace = on;
   s.trace.seed.reset();
+  s.trace.pressed.reset();
+  s.trace.dragging = false;
+  s.trace.box.reset();
   if (on) {
     s.modes.achsenDurchKlick = 0;
     s.modes.helpModus = 0;
@@ -52,24 +55,57 @@ void SetTraceMode(Form1State& s, bool on) {
 }
 
 void TracePress(Form1State& s, float x, float y, bool leftButton) {
-  if (leftButton) s.trace.seed = AreaPoint{x, y};
+  if (leftButton) {
+    s.trace.pressed = AreaPoint{x, y};
+    s.trace.dragging = false;
+  } else {
+    s.trace.box.reset();
+  }
+}
+
+void TraceDrag(Form1State& s, float x, float y) {
+  if (!s.trace.pressed) return;
+  // A hand that wobbles while it clicks drags no box.
+  constexpr double kScreenPixels = 4;
+  const double reach = kScreenPixels * s.view.screen.twipsPerPixel;
+  const AreaPoint from = *s.trace.pressed;
+  if (s.trace.dragging || std::hypot(x - from.x, y - from.y) > reach) {
+    s.trace.dragging = true;
+    s.trace.box = TraceBox{from, {x, y}};
+  }
+}
+
+void TraceRelease(Form1State& s, float x, float y) {
+  if (!s.trace.pressed) return;
+  TraceDrag(s, x, y);
+  if (!s.trace.dragging) s.trace.seed = s.trace.pressed;
+  s.trace.pressed.reset();
+  s.trace.dragging = false;
 }
 
 TraceFrame FrameOf(const Form1State& s) {
   return {s.calibration, s.bars, s.layout.imgBild, FittedView(s)};
 }
 
-std::optional<Area> RunArea(const TraceFrame& frame, TraceTask task) {
+std::optional<Area> RunArea(const TraceFrame& frame, TraceTask task,
+                            const std::optional<TraceBox>& box) {
   const ViewTransform& view = frame.view;
   if (!view.HasPicture()) return std::nullopt;
   const ConversionScales scales = ScalesOf(frame.calibration, frame.bars);
   if (!Usable(scales.x) || !Usable(scales.y)) return std::nullopt;
+  const int width = int(view.pictureWidth), height = int(view.pictureHeight);
+  if (box) {
+    const auto from = view.PictureFromArea(box->from);
+    const auto to = view.PictureFromArea(box->to);
+    const Area dragged{from->x, from->y, to->x, to->y};
+    if (PixelsIn(dragged, width, height).Empty()) return std::nullopt;
+    return dragged;
+  }
   const ReferencePositions r = ReferencePositionsOf(frame.bars);
   const double left = frame.imgBild.left, top = frame.imgBild.top;
   const auto start = view.PictureFromArea({r.xs - left, r.ye - top});
   const auto end = view.PictureFromArea({r.xe - left, r.ys - top});
   if (!start || !end) return std::nullopt;
-  const int width = int(view.pictureWidth), height = int(view.pictureHeight);
   const Area area = task == TraceTask::kCurve
                         ? XRange(start->x, end->x, height)
                         : Area{start->x, start->y, end->x, end->y};
@@ -174,7 +210,8 @@ std::optional<TraceStart> BeginTraceRun(Form1State& s) {
   TraceStart start;
   start.frame = FrameOf(s);
   start.options = s.trace.options;
-  const std::optional<Area> area = RunArea(start.frame, start.options.task);
+  const std::optional<Area> area =
+      RunArea(start.frame, start.options.task, s.trace.box);
   const auto click = start.frame.view.PictureFromArea(*seed);
   if (!area || !click) {
     start.status = ExtractStatus::kNoArea;

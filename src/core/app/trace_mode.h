@@ -38,10 +38,23 @@ struct TraceOptions {
   bool pathOrder = false;
 };
 
+// A box the user dragged over the picture, corners in picture-area twips.
+struct TraceBox {
+  AreaPoint from;
+  AreaPoint to;
+};
+
 struct TraceModeState {
   TraceOptions options;
-  // A left press on the picture in the mode (picture-area twips), waiting
-  // for the window to run the trace or the marker search from it.
+  // Where the left button went down in the mode, while it is held, and
+  // whether it has moved far enough since to drag a box.
+  std::optional<AreaPoint> pressed;
+  bool dragging = false;
+  // Runs work inside it in place of the bars' range; the box being dragged
+  // while the button is held.
+  std::optional<TraceBox> box;
+  // A click on the picture in the mode (picture-area twips), waiting for the
+  // window to run the trace or the marker search from it.
   std::optional<AreaPoint> seed;
 };
 
@@ -49,9 +62,15 @@ struct TraceModeState {
 // two-click definition and the key help, so turning it on ends both.
 void SetTraceMode(Form1State& s, bool on);
 
-// A press over the picture in the trace mode: a left press becomes the
-// seed of a run, anything else is passed over.
+// A press over the picture in the trace mode: the left button starts a
+// click or a drag; any other clears the box.
 void TracePress(Form1State& s, float x, float y, bool leftButton);
+// The pointer moved with the left button held: a drag of more than a few
+// screen pixels is a box.
+void TraceDrag(Form1State& s, float x, float y);
+// The left button came up: a drag leaves its box, a click becomes the seed
+// of a run.
+void TraceRelease(Form1State& s, float x, float y);
 
 // What converts a run's picture pixels into list lines: the calibration,
 // the bars and the view as they stood when the run began, so nothing the
@@ -64,11 +83,13 @@ struct TraceFrame {
 };
 TraceFrame FrameOf(const Form1State& s);
 
-// Where a run works, in picture pixels: for a curve the x range between the
-// x start and x end lines over the picture's height, for markers the box
-// between the bars. None when there is no picture, the lines coincide or
-// the calibration gives no numbers.
-std::optional<Area> RunArea(const TraceFrame& frame, TraceTask task);
+// Where a run works, in picture pixels: the dragged box, else for a curve
+// the x range between the x start and x end lines over the picture's
+// height, for markers the box between the bars. None when there is no
+// picture, the area holds none of its pixels or the calibration gives no
+// numbers.
+std::optional<Area> RunArea(const TraceFrame& frame, TraceTask task,
+                            const std::optional<TraceBox>& box = {});
 
 // How far from a click the curve or marker may lie, in picture pixels: a
 // few screen pixels, however much the picture is reduced on the screen.
