@@ -59,9 +59,12 @@ void Form1::ConnectTraceEvents() {
   m.mnuTrace->setCheckable(true);
   connect(m.mnuTrace, &QAction::triggered, this, &Form1::mnuTrace_Click);
 
-  // Esc cancels a run under way, else leaves the mode.
+  // Esc cancels a run under way, else leaves the mode; outside the mode it
+  // is left to the window's other parts.
   auto* escape = new QShortcut(Qt::Key_Escape, this);
+  escape->setObjectName("traceEscape");
   escape->setContext(Qt::WindowShortcut);
+  escape->setEnabled(false);
   connect(escape, &QShortcut::activated, this, [this] {
     if (traceRun_->Running()) {
       traceRun_->Cancel();
@@ -167,6 +170,10 @@ void Form1::FinishTrace(const TraceOutput& output) {
 
 void Form1::ShowTrace() {
   if (menus_.mnuTrace != nullptr) menus_.mnuTrace->setChecked(s_.modes.trace);
+  if (auto* escape =
+          findChild<QShortcut*>("traceEscape", Qt::FindDirectChildrenOnly)) {
+    escape->setEnabled(s_.modes.trace || traceRun_->Running());
+  }
   if (s_.modes.trace || frmTrace_ != nullptr) {
     PlaceWidget(Trace(), s_.layout.frmAchsen, twips_);
     frmTrace_->setVisible(s_.modes.trace);
