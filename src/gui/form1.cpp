@@ -80,6 +80,7 @@ Form1::Form1(Platform& platform, QWidget* parent)
   ConnectHelpEvents();
   ConnectResultsEvents();
   ConnectStraightenEvents();
+  ConnectTraceEvents();
   request_ = new WindowRequest(this);
   Refresh();
   PlaceWindow();
@@ -178,6 +179,7 @@ void Form1::Refresh() {
   ShowStatistics();
   ShowTilt();
   ShowOverlays();
+  ShowTrace();
   ShowResults();
   if (frmSettings_ != nullptr) frmSettings_->Refresh();
 }

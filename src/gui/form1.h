@@ -40,6 +40,10 @@ class ListBoxFiller;
 class SettingsWindow;
 class StraightenPanel;
 class TwoClickPanel;
+class TraceOverlay;
+class TracePanel;
+class TraceRun;
+struct TraceOutput;
 class PictureControl;
 class PictureOverlays;
 class PictureView;
@@ -73,11 +77,10 @@ struct Form1Menus {
   QAction* mnuExport = nullptr;      // in mnuDatei
   QAction* mnuResults = nullptr;     // in mnuSettings
   QAction* mnuStraighten = nullptr;  // in mnuDatei
-  QAction* mnuExport = nullptr;   // in mnuDatei
-  QAction* mnuResults = nullptr;  // in mnuSettings
   QAction* mnuPreviousPage = nullptr;
   QAction* mnuNextPage = nullptr;
   QAction* mnuChoosePage = nullptr;
+  QAction* mnuTrace = nullptr;  // in mnuDatei
 };
 
 // The main window: shows the core's Form1State and forwards its events to
@@ -243,6 +246,14 @@ class Form1 : public QMainWindow {
   void ShowStraighten();
   // The picture is to be drawn anew: its straightening changed.
   void ViewChanged();
+  // Tracing curves and finding markers (F9): the mode, its panel, the
+  // colour's layer over the picture and the run off the window's thread.
+  void ConnectTraceEvents();
+  TracePanel* Trace();
+  void mnuTrace_Click(bool on);
+  void StartTrace();
+  void FinishTrace(const TraceOutput& output);
+  void ShowTrace();
 
   // Brings every widget up to the state; unchanged widgets cost nothing.
   void Refresh();
@@ -322,6 +333,13 @@ class Form1 : public QMainWindow {
   PictureOverlays* overlays_ = nullptr;
   QTimer* listEditPause_ = nullptr;
   PdfPages* pdfPages_ = nullptr;
+  TracePanel* frmTrace_ = nullptr;  // made when first shown
+  TraceOverlay* traceOverlay_ = nullptr;
+  TraceRun* traceRun_ = nullptr;
+  QTimer* traceProgress_ = nullptr;
+  // The run under way, as it started; the colour of the last run.
+  std::optional<TraceStart> traceStart_;
+  std::optional<ColourRule> tracedColour_;
 };
 
 }  // namespace mnx

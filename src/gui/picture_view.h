@@ -28,6 +28,8 @@ class PictureView : public QFrame {
   const QImage& picture() const { return picture_; }
   // The picture's own size in pixels: a file's, or the pasted bitmap's.
   QSize fullSize() const { return fullSize_; }
+  // The file the picture was read from; empty for a pasted one.
+  const std::string& path() const { return path_; }
 
  signals:
   void mouseMoved(QPointF pos);

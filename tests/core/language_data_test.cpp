@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/straighten_texts.h"
+#include "app/trace_texts.h"
 #include "documents/text_encoding.h"
 #include "i18n/message_keys.h"
 #include "i18n/pdf_messages.h"
@@ -28,6 +29,7 @@ std::vector<std::string_view> KeysTheProgramLooksUp() {
   }
   keys.push_back(kStraightenRefused.key);
   keys.push_back(kStraightenStoredLeftOut.key);
+  for (const Message& message : kTraceMessages) keys.push_back(message.key);
   for (const auto& table : {Form1Texts(), FrmSettingsTexts()}) {
     for (const TextRow& row : table) keys.push_back(row.key);
   }

@@ -5,7 +5,8 @@
 // Colours are chosen so a screen grab tells the parts apart: a magenta frame
 // along the picture's edges (where the picture lies on the screen),
 // blue crosses where the calibration bars belong, orange squares for the
-// points to take. None of them is a colour the calibration bars can have.
+// points to take, a green curve to trace. None of them is a colour the
+// calibration bars can have.
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -15,8 +16,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPoint>
 #include <QtMath>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -24,6 +27,7 @@ namespace {
 const QColor kFrame(255, 0, 255);
 const QColor kCalibration(0, 0, 255);
 const QColor kPoint(255, 160, 0);
+const QColor kCurve(0, 150, 0);
 
 // A linear axis: the value `start` lies at pixel `startPx`, `end` at `endPx`.
 struct Axis {
@@ -31,8 +35,10 @@ struct Axis {
   double end;
   int startPx;
   int endPx;
-  int ToPixel(double v) const {
-    return startPx + qRound((v - start) / (end - start) * (endPx - startPx));
+  int ToPixel(double v) const { return startPx + qRound(At(v) - startPx); }
+  // The continuous place of a value: the centre line of a curve through it.
+  double At(double v) const {
+    return startPx + (v - start) / (end - start) * (endPx - startPx);
   }
 };
 
@@ -44,6 +50,10 @@ struct Chart {
   Axis x;
   Axis y;
   QList<QPointF> points;  // data values, each lying on a whole pixel
+  // A curve y = offset + amplitude sin(x), drawn smooth two pixels wide
+  // across the whole x range, when its amplitude is not 0.
+  double curveOffset = 0;
+  double curveAmplitude = 0;
 };
 
 void Cross(QPainter& p, QPoint c) {
@@ -78,6 +88,24 @@ QJsonObject Draw(const Chart& c, const QString& folder) {
   Cross(p, xEnd);
   Cross(p, yEnd);
 
+  if (c.curveAmplitude != 0) {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(kCurve, 2));
+    QPainterPath path;
+    const double step = (c.x.end - c.x.start) / 1000;
+    for (double x = c.x.start; x <= c.x.end + step / 2; x += step) {
+      const QPointF at(c.x.At(x),
+                       c.y.At(c.curveOffset + c.curveAmplitude * std::sin(x)));
+      if (x == c.x.start) {
+        path.moveTo(at);
+      } else {
+        path.lineTo(at);
+      }
+    }
+    p.drawPath(path);
+    p.setRenderHint(QPainter::Antialiasing, false);
+  }
+
   QJsonArray points;
   for (const QPointF& d : c.points) {
     const QPoint px(c.x.ToPixel(d.x()), c.y.ToPixel(d.y()));
@@ -95,10 +123,17 @@ QJsonObject Draw(const Chart& c, const QString& folder) {
 
   const QString file = c.name + ".png";
   if (!image.save(QDir(folder).filePath(file))) return {};
-  return {
-      {"file", file},         {"width", c.width},     {"height", c.height},
-      {"x", AxisJson(c.x)},   {"y", AxisJson(c.y)},   {"origin", Pixel(origin)},
-      {"x_end", Pixel(xEnd)}, {"y_end", Pixel(yEnd)}, {"points", points}};
+  return {{"file", file},
+          {"width", c.width},
+          {"height", c.height},
+          {"x", AxisJson(c.x)},
+          {"y", AxisJson(c.y)},
+          {"origin", Pixel(origin)},
+          {"x_end", Pixel(xEnd)},
+          {"y_end", Pixel(yEnd)},
+          {"points", points},
+          {"curve_offset", c.curveOffset},
+          {"curve_amplitude", c.curveAmplitude}};
 }
 
 // A picture taller than wide with a square drawn on it, for measuring one
@@ -180,8 +215,18 @@ int main(int argc, char* argv[]) {
       {0, 50, 440, 240},
       {{20, 90}, {50, 50}, {80, 100}, {104, 82}, {100, 40}, {112, 45}}};
 
+  // The chart's axes with a curve to trace instead of points.
+  const Chart curve = [&chart] {
+    Chart c = chart;
+    c.name = "curve";
+    c.points.clear();
+    c.curveOffset = 25;
+    c.curveAmplitude = 15;
+    return c;
+  }();
+
   QJsonObject known;
-  for (const Chart* c : {&chart, &micrograph}) {
+  for (const Chart* c : {&chart, &micrograph, &curve}) {
     const QJsonObject drawn = Draw(*c, folder);
     if (drawn.isEmpty()) return 1;
     known.insert(c->name, drawn);

@@ -94,6 +94,8 @@ class RunningProgram {
   // What is made on first use is made here. A new window or panel that
   // appears only when asked for joins the walks by being opened here.
   void OpenEveryWindow() {
+    // The trace panel first: the panels after it end its mode.
+    window_->findChild<QAction*>("mnuTrace")->trigger();
     window_->findChild<QAction*>("mnuStraighten")->trigger();
     for (const char* button : {"PicAchsen", "picHelp", "picSEM"}) {
       QTest::mouseClick(window_->findChild<QWidget*>(button), Qt::LeftButton);

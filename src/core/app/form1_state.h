@@ -7,6 +7,7 @@
 #include "app/layout.h"
 #include "app/panels.h"
 #include "app/straighten_mode.h"
+#include "app/trace_mode.h"
 #include "axes/appearance_settings.h"
 #include "axes/bar_drag.h"
 #include "axes/bars.h"
@@ -33,6 +34,7 @@ struct Modes {
   float achsenKlick = 0;  // which click of the two-click definition is next
   std::int16_t helpModus = 0;
   float blinkTakt = 0;
+  bool trace = false;  // tracing curves and finding markers (F9)
 };
 
 // The picture on screen: its path as it arrived and its size in pixels.
@@ -69,6 +71,7 @@ struct Form1State {
   StraightenMode straighten;  // the mode that clicks the axis lines
   AppearanceSettings settings;
   Localisation sprache;  // the program-wide language
+  TraceModeState trace;
 };
 
 // Lays the main window out from its current state.

@@ -12,6 +12,7 @@ void AchsenKlickAnschalten(Form1State& s) {
   if (s.modes.achsenDurchKlick != 0) LeaveStraightenMode(s);
   s.panels.picAchsenBorder = s.modes.achsenDurchKlick != 0;
   s.modes.helpModus = 0;
+  if (s.modes.achsenDurchKlick != 0) s.modes.trace = false;
   Form_Resize(s);
 }
 
@@ -52,6 +53,7 @@ void HelpAnschalten(Form1State& s) {
   if (s.modes.helpModus != 0) LeaveStraightenMode(s);
   s.panels.picHelpBorder = s.modes.helpModus != 0;
   s.modes.achsenDurchKlick = 0;
+  if (s.modes.helpModus != 0) s.modes.trace = false;
   Form_Resize(s);
 }
 

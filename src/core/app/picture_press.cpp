@@ -25,6 +25,7 @@ FocusTarget PointPress(Form1State& s, const PicturePress& press,
 
 PressMode PressModeOf(const Form1State& s) {
   if (s.straighten.on) return PressMode::Straighten;
+  if (s.modes.trace) return PressMode::TraceSeed;
   return s.modes.achsenDurchKlick != 0 ? PressMode::TwoClick : PressMode::Point;
 }
 
@@ -39,6 +40,9 @@ FocusTarget imgBild_MouseDown(Form1State& s, const PicturePress& press,
     case PressMode::Straighten:
       StraightenPress(s, {press.x, press.y});
       return FocusTarget::Unchanged;
+    case PressMode::TraceSeed:
+      TracePress(s, press.x, press.y, press.button == MouseButton::Left);
+      return FocusTarget::KeySink;
   }
   return FocusTarget::Unchanged;
 }

@@ -24,6 +24,9 @@ enum class PressMode {
   // A press anywhere over the picture, on a bar as well, is one click of
   // the straightening mode; no bar is grabbed.
   Straighten,
+  // A left press on the picture seeds a curve trace or marker search; no
+  // bar is grabbed and no point added.
+  TraceSeed,
 };
 PressMode PressModeOf(const Form1State& s);
 

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "app/form1_state.h"
+#include "app/trace_mode.h"
 
 namespace mnx {
 
@@ -46,6 +47,8 @@ void StraightenModeToggle(Form1State& s) {
     LeaveStraightenMode(s);
     return;
   }
+  // The modes that take clicks on the picture exclude each other.
+  if (s.modes.trace) SetTraceMode(s, false);
   s.straighten.on = true;
   s.straighten.taken = 0;
   s.modes.achsenDurchKlick = 0;

@@ -86,6 +86,7 @@ constexpr std::array kForm1Texts{
     TextRow{"[PdfPreviousPage]", "mnuPreviousPage", kCaption},
     TextRow{"[PdfNextPage]", "mnuNextPage", kCaption},
     TextRow{"[PdfChoosePage]", "mnuChoosePage", kCaption},
+    TextRow{"[Trace menu]", "mnuTrace", kCaption},
 };
 
 constexpr std::array kFrmSettingsTexts{

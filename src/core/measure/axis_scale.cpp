@@ -15,8 +15,12 @@ double Factor(double valueSpan, double positionSpan) {
 }  // namespace
 
 double AxisScale::ValueAt(double position) const {
-  const double v = start + factor * (position - origin);
+  const double v = UnitsAt(position);
   return log ? std::pow(10.0, v) : v;
+}
+
+double AxisScale::UnitsAt(double position) const {
+  return start + factor * (position - origin);
 }
 
 std::optional<double> AxisScale::PositionOf(double value) const {

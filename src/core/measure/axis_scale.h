@@ -18,6 +18,8 @@ struct AxisScale {
   bool log = false;
 
   double ValueAt(double position) const;
+  // The value in the axis' own units: its exponent on a log axis.
+  double UnitsAt(double position) const;
 
   // The window position where the axis has this value. None when the factor
   // is 0 or not finite (every position reads the same value), when the value
