@@ -2,6 +2,7 @@
 // button reach the view, and at 800 % a pointer over a picture pixel reads
 // that pixel to a fraction.
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -135,6 +136,24 @@ class ZoomTest : public QObject {
              qPrintable(xy.join(' ')));
     QVERIFY2(std::fabs(xy.value(1).toDouble() - (kDot.y() + 0.5)) < 0.3,
              qPrintable(xy.join(' ')));
+  }
+
+  // The bars stay in the fitted view's twips whatever is shown: a project
+  // saved while zoomed in and panned is the one saved at the fitted view.
+  void aProjectSavedWhileZoomedIsTheFittedOnesBytes() {
+    const QString project = dir_.filePath("wide.mnx");
+    const auto save = [&] {
+      QFile::remove(project);
+      QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+      QFile file(project);
+      return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray fitted = save();
+    QVERIFY(!fitted.isEmpty());
+    for (int i = 0; i < 12; ++i) Wheel({150, 200}, 120, Qt::ControlModifier);
+    Wheel({150, 200}, -360, Qt::ShiftModifier);
+    QVERIFY(Zoom().zoom > 10);
+    QCOMPARE(save(), fitted);
   }
 
  private:
