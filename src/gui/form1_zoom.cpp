@@ -33,6 +33,9 @@ void Form1::ConnectZoomEvents() {
   zoomLabel_->setAutoFillBackground(true);
   zoomLabel_->setContentsMargins(4, 1, 4, 1);
   zoomLabel_->hide();
+  // Another picture opens whole.
+  connect(imgBild_, &PictureView::pictureChanged, this,
+          [this] { s_.zoom = ZoomPan{}; });
   connect(imgBild_, &PictureView::wheelTurned, this, &Form1::OnPictureWheel);
   connect(imgBild_, &PictureView::dragged, this, [this](QPointF delta) {
     const ViewTransform view = FittedView(s_);
