@@ -141,6 +141,7 @@ void Form1::AfterFirstFrame(std::function<void()> work) {
 
 void Form1::ConnectEvents() {
   ConnectPictureEvents();
+  ConnectZoomEvents();
   for (QLineEdit* box : {txtStartX_, txtStartY_, txtEndeX_, txtEndeY_,
                          txtFormatX_, txtFormatY_}) {
     connect(box, &QLineEdit::textEdited, this, &Form1::OnCalibrationEdited);
@@ -167,6 +168,7 @@ void Form1::OnCalibrationEdited() {
 
 void Form1::Refresh() {
   ShowLayout();
+  ShowView();
   ShowBars();
   ShowBarColours();
   ShowPanels();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
+#include <QPointF>
 #include <QPointer>
 #include <array>
 #include <functional>
@@ -116,6 +118,11 @@ class Form1 : public QMainWindow {
   Form1State& state() { return s_; }
   PictureView* pictureView() const { return imgBild_; }
 
+  // The view of the picture changed in the state (a straightening set or
+  // taken back, a zoom): keeps the zoom within its limits and redraws the
+  // picture and everything over it.
+  void ViewChanged();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
@@ -143,6 +150,18 @@ class Form1 : public QMainWindow {
   void OnBarReleased(BarId bar);
   void Press(const PicturePress& press);
   void OnCalibrationEdited();
+  // Where a bar's press and drag count from: its place on the picture,
+  // also where the zoom shows only a part of it.
+  QPointF OnBar(BarId bar, QPointF pos) const;
+
+  // Zoom and pan (form1_zoom.cpp).
+  void ConnectZoomEvents();
+  void OnPictureWheel(QPointF pos, QPoint angleDelta,
+                      Qt::KeyboardModifiers modifiers);
+  void ZoomByKey(double factor);
+  void SetZoom(const ZoomPan& zoom);
+  void FollowKeyMove();
+  void ShowView();
 
   // Point list and statistics.
   void ConnectListEvents();
@@ -244,8 +263,6 @@ class Form1 : public QMainWindow {
   // when the key belongs to the list.
   bool UndoStraighteningStep(bool redo);
   void ShowStraighten();
-  // The picture is to be drawn anew: its straightening changed.
-  void ViewChanged();
   // Tracing curves and finding markers (F9): the mode, its panel, the
   // colour's layer over the picture and the run off the window's thread.
   void ConnectTraceEvents();
@@ -328,6 +345,10 @@ class Form1 : public QMainWindow {
   ResultsWindow* frmResults_ = nullptr;  // made when first shown
   PictureView* imgBild_ = nullptr;
   std::array<BarWidget*, 4> bars_{};  // in BarId order
+  // How far each bar's widget starts inside the bar, where the zoom cuts it
+  // to the picture area.
+  std::array<QPoint, 4> barCut_{};
+  QLabel* zoomLabel_ = nullptr;  // the zoom, in the picture's corner
   QTimer* timer1_ = nullptr;
   Form1Menus menus_;
   PictureOverlays* overlays_ = nullptr;

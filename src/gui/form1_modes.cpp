@@ -120,6 +120,7 @@ bool Form1::OnKeySinkKey(QKeyEvent* event) {
   }
   RunKeyAction(s_, platform_, action);
   Refresh();
+  if (action.kind == KeyActionKind::Move) FollowKeyMove();
   return true;
 }
 

@@ -89,9 +89,19 @@ void Form1::OnBarPressed(BarId bar, Qt::MouseButton button, QPointF pos) {
   const QPointF onPicture =
       imgBild_->mapFrom(widget->parentWidget(), widget->mapToParent(pos));
   const AreaPoint at = FittedView(s_).AreaFromPointer(ViewPointOf(onPicture));
+  const QPointF grab = OnBar(bar, pos);
   Press({ButtonOf(button), static_cast<float>(at.x), static_cast<float>(at.y),
-         BarGrab{bar, static_cast<float>(twips_.FromPixels(pos.x())),
-                 static_cast<float>(twips_.FromPixels(pos.y()))}});
+         BarGrab{bar, static_cast<float>(grab.x()),
+                 static_cast<float>(grab.y())}});
+}
+
+// Zoomed in, a bar's widget shows only the part of the bar inside the
+// picture area, and a screen pixel over it is a zoom's share of a twip of
+// the bar's own.
+QPointF Form1::OnBar(BarId bar, QPointF pos) const {
+  const QPointF inBar = pos + barCut_[static_cast<int>(bar)];
+  return QPointF(twips_.FromPixels(inBar.x()), twips_.FromPixels(inBar.y())) /
+         s_.zoom.zoom;
 }
 
 void Form1::Press(const PicturePress& press) {
@@ -109,8 +119,9 @@ void Form1::OnBarMoved(BarId bar, QPointF pos) {
   ShowPointerSetting(*bars_[static_cast<int>(bar)],
                      s_.settings.mausCursorAchsen);
   if (!s_.drag.ziehModus) return;
-  VerschiebenMitMaus(s_.bars, s_.drag, bar, twips_.FromPixels(pos.x()),
-                     twips_.FromPixels(pos.y()));
+  const QPointF at = OnBar(bar, pos);
+  VerschiebenMitMaus(s_.bars, s_.drag, bar, static_cast<float>(at.x()),
+                     static_cast<float>(at.y()));
   Refresh();
 }
 
@@ -119,17 +130,24 @@ void Form1::OnBarReleased(BarId bar) {
   Refresh();
 }
 
+// Zoomed in, a bar shows only where it crosses the part of the picture
+// shown, and not at all when it lies outside it.
 void Form1::ShowBars() {
   const ViewTransform view = FittedView(s_);
   const QPoint onPicture = imgBild_->pos();
+  const bool zoomed = view.zoom.zoom > 1;
+  const QRect inside = imgBild_->contentsRect().translated(imgBild_->pos());
   for (int i = 0; i < 4; ++i) {
     const BarId id = static_cast<BarId>(i);
     const PixelRect r = BarPixels(id, s_.bars[id], s_.layout.imgBild, view);
-    const QRect target(onPicture + QPoint(r.left, r.top),
-                       QSize(r.width, r.height));
+    const QRect whole(onPicture + QPoint(r.left, r.top),
+                      QSize(r.width, r.height));
+    const QRect target = zoomed ? whole.intersected(inside) : whole;
+    barCut_[i] = target.topLeft() - whole.topLeft();
     BarWidget* bar = bars_[i];
-    if (bar->geometry() != target) bar->setGeometry(target);
-    bar->setVisible(s_.bars.visible);
+    const bool cutAway = zoomed && target.isEmpty();
+    if (!cutAway && bar->geometry() != target) bar->setGeometry(target);
+    bar->setVisible(s_.bars.visible && !cutAway);
   }
   chkAchsenVerstecken_->setChecked(!s_.bars.visible);
 }

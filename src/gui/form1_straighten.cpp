@@ -92,6 +92,4 @@ void Form1::ShowStraighten() {
   panel->setVisible(on);
 }
 
-void Form1::ViewChanged() { Refresh(); }
-
 }  // namespace mnx

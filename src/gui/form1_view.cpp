@@ -145,10 +145,13 @@ void Form1::ShowViewOptions() {
   }
 }
 
+// Zoomed in, a screen pixel spans a zoom's share of the area's twips, and
+// marks that far apart are told apart.
 void Form1::ShowOverlays() {
+  const ViewTransform view = FittedView(s_);
   overlays_->Place(ScalesOf(s_.calibration, s_.bars),
-                   {s_.layout.imgBild, twips_.perPixel()}, s_.tilt.semModus,
-                   FittedView(s_));
+                   {s_.layout.imgBild, twips_.perPixel() / view.zoom.zoom},
+                   s_.tilt.semModus, view);
 }
 
 // Undo and redo of the list run from the menu's shortcuts wherever the focus

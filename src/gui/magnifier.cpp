@@ -50,15 +50,8 @@ void Magnifier::Show(const QImage& picture, QPointF pixel,
 
 void Magnifier::Follow(const PictureView& view, QPointF pos, PicturePoint pixel,
                        const QString& coordinates) {
-  const QImage& picture = view.picture();
-  // The view may hold fewer pixels than the picture has, never more than
-  // it draws.
-  const QSize full = view.fullSize();
-  QPointF held;
-  if (!full.isEmpty()) {
-    held = QPointF(pixel.x * picture.width() / full.width(),
-                   pixel.y * picture.height() / full.height());
-  }
+  const QImage* pixels = nullptr;
+  const QPointF held = view.PixelsAt(pos, pixel, &pixels);
   if (QWidget* parent = parentWidget()) {
     const QPoint pointer = view.mapTo(parent, pos.toPoint());
     const PixelPoint place =
@@ -66,7 +59,7 @@ void Magnifier::Follow(const PictureView& view, QPointF pos, PicturePoint pixel,
                        {parent->width(), parent->height()});
     move(place.x, place.y);
   }
-  Show(picture, held, coordinates);
+  Show(*pixels, held, coordinates);
 }
 
 void Magnifier::paintEvent(QPaintEvent*) {

@@ -33,7 +33,8 @@ class Magnifier : public QWidget {
 
   // Follows the pointer at `pos` over `view` (pixels of the view): goes
   // beside it inside the parent widget and shows the view's picture around
-  // `pixel`, the place under the pointer on the picture's own pixels.
+  // `pixel`, the place under the pointer on the picture's own pixels; zoomed
+  // or straightened, what the view draws around the pointer.
   void Follow(const PictureView& view, QPointF pos, PicturePoint pixel,
               const QString& coordinates);
 

@@ -6,11 +6,22 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QUrl>
+#include <QWheelEvent>
 
 #include "file_names.h"
-#include "view/view_transform.h"
+#include "region_cache.h"
 
 namespace mnx {
+
+namespace {
+
+QTransform ToQt(const AffineMap& m) {
+  return QTransform(m.xx, m.yx, m.xy, m.yy, m.dx, m.dy);
+}
+
+}  // namespace
+
+PictureView::~PictureView() = default;
 
 PictureView::PictureView(QWidget* parent) : QFrame(parent) {
   setObjectName("imgBild");
@@ -21,11 +32,13 @@ PictureView::PictureView(QWidget* parent) : QFrame(parent) {
 }
 
 void PictureView::SetPicture(DecodedPicture picture, std::string path) {
+  file_ = path;
   Show(std::move(picture.pixels), std::move(path), picture.fullSize);
 }
 
 void PictureView::SetPicture(QImage picture) {
   const QSize size = picture.size();
+  file_.clear();
   Show(std::move(picture), {}, size);
 }
 
@@ -34,8 +47,37 @@ void PictureView::Show(QImage picture, std::string path, QSize fullSize) {
   path_ = std::move(path);
   fullSize_ = fullSize;
   scaled_ = QPixmap();
+  cache_.reset();
+  frame_ = QImage();
+  frameStale_ = true;
   update();
   emit pictureChanged(fullSize_);
+}
+
+void PictureView::SetView(const ViewTransform& view) {
+  if (view == view_) return;
+  view_ = view;
+  frameStale_ = true;
+  update();
+}
+
+bool PictureView::Transformed() const {
+  return view_.zoom != ZoomPan{} || view_.straight != AffineMap{};
+}
+
+QPointF PictureView::PixelsAt(QPointF pos, PicturePoint pixel,
+                              const QImage** pixels) const {
+  if (Transformed() && !frame_.isNull()) {
+    *pixels = &frame_;
+    const QPointF inFrame = pos - QPointF(contentsRect().topLeft());
+    return inFrame * frame_.devicePixelRatio();
+  }
+  *pixels = &picture_;
+  // The view may hold fewer pixels than the picture has, never more than
+  // it draws.
+  if (fullSize_.isEmpty()) return {};
+  return {pixel.x * picture_.width() / fullSize_.width(),
+          pixel.y * picture_.height() / fullSize_.height()};
 }
 
 void PictureView::paintEvent(QPaintEvent* event) {
@@ -43,6 +85,48 @@ void PictureView::paintEvent(QPaintEvent* event) {
   if (picture_.isNull()) return;
   const QRect area = contentsRect();
   if (area.isEmpty()) return;
+  QPainter painter(this);
+  if (!Transformed()) {
+    PaintFitted(painter, area);
+    return;
+  }
+  if (frameStale_) RenderFrame(area);
+  painter.drawImage(area.topLeft(), frame_);
+}
+
+// The zoomed or straightened picture comes from the cache, made at the
+// first such view from the file (the file's own pixels, at any detail) or
+// from the pixels held. Tiles that arrive draw the frame anew.
+void PictureView::RenderFrame(const QRect& area) {
+  frameStale_ = false;
+  const qreal ratio = devicePixelRatioF();
+  if (!cache_) {
+    std::shared_ptr<const PictureSource> source;
+    if (!file_.empty()) source = PictureFile(file_);
+    if (!source || source->Size() != fullSize_) source = HeldPicture(picture_);
+    cache_ = std::make_unique<RegionCache>(source, RegionCache::kDefaultBudget);
+    connect(cache_.get(), &RegionCache::arrived, this, [this] {
+      frameStale_ = true;
+      update();
+    });
+  }
+  frame_ = QImage((QSizeF(area.size()) * ratio).toSize(), QImage::Format_RGB32);
+  frame_.setDevicePixelRatio(ratio);
+  frame_.fill(palette().color(QPalette::Window));
+  const std::optional<AffineMap> map = view_.ViewFromPictureMap();
+  if (!map) return;
+  // The frame starts at the inside of the border; the map counts from the
+  // view's corner.
+  const QSize source = cache_->source().Size();
+  const QTransform toArea =
+      QTransform::fromScale(double(fullSize_.width()) / source.width(),
+                            double(fullSize_.height()) / source.height()) *
+      ToQt(*map) * QTransform::fromTranslate(-area.left(), -area.top());
+  QPainter painter(&frame_);
+  cache_->Paint(painter, toArea, QRectF(QPointF(0, 0), QSizeF(area.size())));
+}
+
+void PictureView::PaintFitted(QPainter& painter, const QRect& area) {
   // Drawn at device pixels, so a scaled screen shows every pixel held.
   const qreal ratio = devicePixelRatioF();
   const QSize shown = (QSizeF(area.size()) * ratio).toSize();
@@ -52,7 +136,7 @@ void PictureView::paintEvent(QPaintEvent* event) {
                                                  Qt::SmoothTransformation));
     scaled_.setDevicePixelRatio(ratio);
   }
-  QPainter(this).drawPixmap(area.topLeft(), scaled_);
+  painter.drawPixmap(area.topLeft(), scaled_);
 }
 
 void PictureView::ReadMorePixelsIfNeeded(QSize shown) {
@@ -76,15 +160,37 @@ void PictureView::ReadMorePixelsIfNeeded(QSize shown) {
 
 void PictureView::resizeEvent(QResizeEvent* event) {
   scaled_ = QPixmap();
+  frameStale_ = true;
   QFrame::resizeEvent(event);
 }
 
 void PictureView::mouseMoveEvent(QMouseEvent* event) {
+  if (dragFrom_ && (event->buttons() & Qt::MiddleButton)) {
+    const QPointF delta = event->position() - *dragFrom_;
+    dragFrom_ = event->position();
+    emit dragged(delta);
+  }
   emit mouseMoved(event->position());
 }
 
+// Zoomed in, the middle button drags the picture; at the fitted view there
+// is nothing to drag, and its press is a press on the picture as ever.
 void PictureView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton && view_.zoom.zoom > 1) {
+    dragFrom_ = event->position();
+    return;
+  }
   emit mousePressed(event->button(), event->position());
+}
+
+void PictureView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton) dragFrom_.reset();
+  QFrame::mouseReleaseEvent(event);
+}
+
+void PictureView::wheelEvent(QWheelEvent* event) {
+  event->accept();
+  emit wheelTurned(event->position(), event->angleDelta(), event->modifiers());
 }
 
 void PictureView::dragEnterEvent(QDragEnterEvent* event) {

@@ -3,22 +3,33 @@
 #include <QFrame>
 #include <QImage>
 #include <QPixmap>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "picture_decoder.h"
+#include "view/view_transform.h"
 
 namespace mnx {
 
-// The picture area: draws its picture scaled to its size inside a single
-// border, reports mouse events in pixels from its top-left corner and takes
-// files dropped on it. It holds a picture file only at the pixels a screen
-// can show and reads the file again should the area outgrow them (a window
-// spread over several screens). The scaled copy for the current size is
-// kept, so repaints (a bar dragged across it) do not rescale the picture.
+class RegionCache;
+
+// The picture area: draws its picture as the window's view transform
+// places it inside a single border, reports mouse events in pixels from its
+// top-left corner and takes files dropped on it. At the fitted view it
+// holds a picture file only at the pixels a screen can show and reads the
+// file again should the area outgrow them (a window spread over several
+// screens); the scaled copy for the current size is kept, so repaints (a
+// bar dragged across it) do not rescale the picture. Zoomed in or
+// straightened, it draws through a RegionCache of the picture's source (the
+// file, or the pasted pixels), which reads the part shown at the detail the
+// zoom needs in the background, and keeps the frame drawn until the view
+// or the pixels change.
 class PictureView : public QFrame {
   Q_OBJECT
  public:
   explicit PictureView(QWidget* parent);
+  ~PictureView() override;
 
   // A picture read from the file at path.
   void SetPicture(DecodedPicture picture, std::string path);
@@ -31,9 +42,26 @@ class PictureView : public QFrame {
   // The file the picture was read from; empty for a pasted one.
   const std::string& path() const { return path_; }
 
+  // Where the picture is drawn; a change redraws it.
+  void SetView(const ViewTransform& view);
+  // Whether the view draws more than the fitted, upright picture.
+  bool Transformed() const;
+  // What the magnifier enlarges for the pointer at pos over `pixel` of the
+  // picture: the pixels held (at the fitted view) or the frame drawn, and
+  // the place in them.
+  QPointF PixelsAt(QPointF pos, PicturePoint pixel,
+                   const QImage** pixels) const;
+  // The cache that draws a transformed view; none until the first.
+  const RegionCache* cache() const { return cache_.get(); }
+
  signals:
   void mouseMoved(QPointF pos);
   void mousePressed(Qt::MouseButton button, QPointF pos);
+  // The wheel turned over the picture, angleDelta in eighths of a degree.
+  void wheelTurned(QPointF pos, QPoint angleDelta,
+                   Qt::KeyboardModifiers modifiers);
+  // The middle button dragged the picture by delta pixels.
+  void dragged(QPointF delta);
   // Another picture is shown; fullSize is its own size in pixels.
   void pictureChanged(QSize fullSize);
   // The first local file of a drop, in the file system's bytes.
@@ -44,17 +72,28 @@ class PictureView : public QFrame {
   void resizeEvent(QResizeEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
  private:
   void Show(QImage picture, std::string path, QSize fullSize);
   void ReadMorePixelsIfNeeded(QSize shown);
+  void PaintFitted(QPainter& painter, const QRect& area);
+  // Draws the transformed view into frame_.
+  void RenderFrame(const QRect& area);
 
   QImage picture_;
   std::string path_;  // the file to read more pixels from; empty if none
+  std::string file_;  // the file shown; empty for a pasted picture
   QSize fullSize_;    // the file's own size in pixels
   QPixmap scaled_;
+  ViewTransform view_;
+  std::unique_ptr<RegionCache> cache_;
+  QImage frame_;  // the transformed view as last drawn
+  bool frameStale_ = true;
+  std::optional<QPointF> dragFrom_;  // the middle button's last place
 };
 
 }  // namespace mnx

@@ -299,5 +299,21 @@ TEST(PointerStep, MayLeaveTheScreenButNotTheCoordinateRange) {
   EXPECT_EQ(platform.cursor.x, INT_MAX - 5);
 }
 
+// Zoomed in eight times, the finest step moves a bar an eighth as far in the
+// fitted view's twips, the same 10 twips on the screen; the pointer's step
+// is in screen pixels and stays.
+TEST(ZoomedKeySteps, BarStepsShrinkWithTheZoomPointerStepsStay) {
+  Form1State s = StartedWith(ActiveObject::YAchse);
+  s.zoom = {8, {0, 0}};
+  FakePlatform platform;
+  const float before = s.bars.yAchse.left;
+  RunKeyAction(s, platform, TasteAufForm(key::kRight, kCtrl | kShift));
+  EXPECT_FLOAT_EQ(s.bars.yAchse.left - before, 10.0f / 8);
+  s.verschiebeObjekt = ActiveObject::Bild;
+  platform.cursor = {500, 400};
+  RunKeyAction(s, platform, TasteAufForm(key::kUp, kCtrl | kShift));
+  EXPECT_EQ(platform.cursor.y, 398);
+}
+
 }  // namespace
 }  // namespace mnx

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <variant>
+
+#include "view/straightening.h"
 
 namespace mnx {
 namespace {
@@ -108,6 +111,91 @@ TEST(ViewTransform, NoPicturePlacesWithoutAPicture) {
   const ViewTransform tiny =
       FittedView({120, 2280, 15, 15}, {{640, 480}, {15, 1}});
   EXPECT_FALSE(tiny.HasPicture());
+}
+
+// The chain at a zoom: a picture pixel, the place on the screen it is drawn
+// on, and the reading of a pointer there all agree, and the drawing map is
+// the same chain in one piece.
+TEST(ZoomedView, PicturePointerAndDrawingAgree) {
+  const ViewTransform v =
+      FittedView(kDesignArea, {{6000, 4377}, {15, 1}}, {}, {8, {2000, 1500}});
+  ASSERT_EQ(v.zoom, (ZoomPan{8, {2000, 1500}}));
+  const std::optional<AffineMap> draw = v.ViewFromPictureMap();
+  ASSERT_TRUE(draw);
+  for (const PicturePoint p :
+       {PicturePoint{2000.5, 1500.5}, PicturePoint{2100.25, 1560.75}}) {
+    const ViewPoint shown = v.ViewFromArea(*v.AreaFromPicture(p));
+    const PlanePoint drawn = (*draw)({p.x, p.y});
+    EXPECT_NEAR(shown.x, drawn.x, 1e-9);
+    EXPECT_NEAR(shown.y, drawn.y, 1e-9);
+    const PicturePoint back = *v.PictureFromArea(v.AreaFromView(shown));
+    EXPECT_NEAR(back.x, p.x, 1e-9);
+    EXPECT_NEAR(back.y, p.y, 1e-9);
+  }
+  // The area's top-left inside the border shows the shown part's corner.
+  const PicturePoint corner =
+      *v.PictureFromArea(v.AreaFromView({kPictureBorder, kPictureBorder}));
+  EXPECT_NEAR(corner.x, 2000, 1e-9);
+  EXPECT_NEAR(corner.y, 1500, 1e-9);
+}
+
+// 503 screen pixels show 6000 picture pixels at the fitted view, so one
+// screen pixel is about 12 picture pixels; at 8 times that, 1.5.
+TEST(ZoomedView, AScreenPixelReadsFinerByTheZoom) {
+  for (const ZoomPan zoom : {ZoomPan{}, ZoomPan{8, {3000, 2000}}}) {
+    const ViewTransform v =
+        FittedView(kDesignArea, {{6000, 4377}, {15, 1}}, {}, zoom);
+    const double step = v.PictureFromArea(v.AreaFromPointer({201, 100}))->x -
+                        v.PictureFromArea(v.AreaFromPointer({200, 100}))->x;
+    EXPECT_NEAR(step, 6000.0 / 503 / zoom.zoom, 1e-9);
+  }
+}
+
+// The bars and the calibration keep the fitted view's twips: a zoom moves
+// where a place is shown, not the twips it reads.
+TEST(ZoomedView, AreaTwipsOfAPictureDoNotDependOnTheZoom) {
+  const PicturePoint p{1234.5, 987.25};
+  const ViewTransform fitted = FittedView(kDesignArea, {{6000, 4377}, {15, 1}});
+  const ViewTransform zoomed =
+      FittedView(kDesignArea, {{6000, 4377}, {15, 1}}, {}, {4, {1000, 800}});
+  EXPECT_EQ(*fitted.AreaFromPicture(p), *zoomed.AreaFromPicture(p));
+  EXPECT_NE(fitted.ViewFromArea(*fitted.AreaFromPicture(p)),
+            zoomed.ViewFromArea(*zoomed.AreaFromPicture(p)));
+}
+
+TEST(ZoomedView, ABasisBeyondTheLimitsIsBroughtBack) {
+  const ViewTransform v =
+      FittedView(kDesignArea, {{503, 367}, {15, 1}}, {}, {1000, {-50, 9999}});
+  EXPECT_DOUBLE_EQ(v.zoom.zoom, 16);
+  EXPECT_DOUBLE_EQ(v.zoom.origin.x, 0);
+  EXPECT_DOUBLE_EQ(v.zoom.origin.y, 367 - 367 / 16.0);
+  // Zoom 1 with its part moved is just the fitted view.
+  const ViewTransform fitted =
+      FittedView(kDesignArea, {{503, 367}, {15, 1}}, {}, {0.5, {20, 20}});
+  EXPECT_EQ(fitted, FittedView(kDesignArea, {{503, 367}, {15, 1}}));
+}
+
+// Straightened, a place on the picture file reads where the straightened
+// picture shows it: both clicked points of the x axis line read one height,
+// both of the y axis one column, zoomed or not.
+TEST(StraightenedView, TheAxisLinesReadLevelAndUpright) {
+  const AxisLines lines{{100, 500}, {900, 514}, {120, 80}, {106, 480}};
+  const auto made = Straighten(lines, {1000, 600});
+  ASSERT_TRUE(std::holds_alternative<Straightening>(made));
+  const AffineMap straight = std::get<Straightening>(made).toStraight;
+  for (const ZoomPan zoom : {ZoomPan{}, ZoomPan{4, {50, 300}}}) {
+    const ViewTransform v =
+        FittedView(kDesignArea, {{1000, 600}, {15, 1}}, straight, zoom);
+    const auto area = [&v](PlanePoint p) {
+      return *v.AreaFromPicture({p.x, p.y});
+    };
+    EXPECT_NEAR(area(lines.x1).y, area(lines.x2).y, 1e-9);
+    EXPECT_NEAR(area(lines.y1).x, area(lines.y2).x, 1e-9);
+    const PicturePoint back =
+        *v.PictureFromArea(v.AreaFromView(v.ViewFromArea(area(lines.x2))));
+    EXPECT_NEAR(back.x, lines.x2.x, 1e-9);
+    EXPECT_NEAR(back.y, lines.x2.y, 1e-9);
+  }
 }
 
 }  // namespace

@@ -113,8 +113,9 @@ QJsonObject Draw(const Chart& c, const QString& folder) {
     points.append(QJsonObject{{"x", d.x()}, {"y", d.y()}, {"px", Pixel(px)}});
   }
 
-  // Thick enough to survive the smooth scaling of the picture area.
-  const int frame = 4;
+  // Thick enough to survive the smooth scaling of the picture area, which
+  // shows a wide scan at a twelfth of its size.
+  const int frame = c.width > 2000 ? 60 : 4;
   p.fillRect(0, 0, c.width, frame, kFrame);
   p.fillRect(0, c.height - frame, c.width, frame, kFrame);
   p.fillRect(0, 0, frame, c.height, kFrame);
@@ -225,8 +226,19 @@ int main(int argc, char* argv[]) {
     return c;
   }();
 
+  // A wide scan, shown at about a twelfth of its pixels: x from 0 to 100
+  // over 5000 pixels (50 a unit), y from 0 to 100 over 3500 (35 a unit), so
+  // the points lie on whole pixels.
+  const Chart wide{"wide_chart",
+                   6000,
+                   4500,
+                   Qt::white,
+                   {0, 100, 600, 5600},
+                   {0, 100, 4000, 500},
+                   {{10.02, 20}, {47.5, 57}, {83.14, 91}}};
+
   QJsonObject known;
-  for (const Chart* c : {&chart, &micrograph, &curve}) {
+  for (const Chart* c : {&chart, &micrograph, &curve, &wide}) {
     const QJsonObject drawn = Draw(*c, folder);
     if (drawn.isEmpty()) return 1;
     known.insert(c->name, drawn);

@@ -45,7 +45,7 @@ void RunKeyAction(Form1State& s, Platform& platform, const KeyAction& action) {
       break;
     case KeyActionKind::Move:
       VerschiebenMitPfeiltasten(s.bars, s.verschiebeObjekt, platform,
-                                action.arrowKey, action.step);
+                                action.arrowKey, action.step, s.zoom.zoom);
       break;
     case KeyActionKind::None:
       break;

@@ -15,7 +15,14 @@ void Form_Resize(Form1State& s) {
 }
 
 ViewTransform FittedView(const Form1State& s) {
-  return FittedView(s.layout.imgBild, s.view);
+  AffineMap straight;
+  if (s.straightening) {
+    const auto made = Straighten(*s.straightening, s.view.picture);
+    if (const Straightening* st = std::get_if<Straightening>(&made)) {
+      straight = st->toStraight;
+    }
+  }
+  return FittedView(s.layout.imgBild, s.view, straight, s.zoom);
 }
 
 namespace {

@@ -65,6 +65,9 @@ struct Form1State {
   TiltCompensation tilt;
   PictureState picture;
   ViewBasis view;  // the picture drawn and the screen, as the window reports
+  // How far the user zoomed into the picture and the part shown; the fitted
+  // view by default. Never saved: a project opens at the fitted view.
+  ZoomPan zoom;
   // The axis lines the picture is straightened along; none while it is
   // shown as it is.
   std::optional<AxisLines> straightening;
@@ -83,7 +86,9 @@ void Form_Resize(Form1State& s);
 // calibration stays on the same picture pixels.
 void LayOutKeepingBarsOnThePicture(Form1State& s);
 
-// The view of the picture as the window draws it now.
+// The view of the picture as the window draws it now: fitted into the
+// picture area, straightened when the state keeps axis lines that make a
+// straightening, zoomed and panned as the user left it.
 ViewTransform FittedView(const Form1State& s);
 
 // The start-up steps that shape the state: the bars' placement.

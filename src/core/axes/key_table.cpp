@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform.h"
+#include "view/zoom_pan.h"
 
 namespace mnx {
 
@@ -61,7 +62,7 @@ void MovePointer(Platform& platform, Direction d, std::int16_t step) {
   if (x && y) platform.SetCursorPos({*x, *y});
 }
 
-void MoveBar(Rect& bar, Direction d, std::int16_t step) {
+void MoveBar(Rect& bar, Direction d, double step) {
   const double left = double(bar.left) + d.dx * step;
   const double top = double(bar.top) + d.dy * step;
   SetPosition(bar.left, left);
@@ -95,16 +96,16 @@ KeyAction TasteAufForm(int keyCode, int shift) {
 
 void VerschiebenMitPfeiltasten(Bars& bars, ActiveObject active,
                                Platform& platform, int keyCode,
-                               std::int16_t step) {
+                               std::int16_t step, double zoom) {
   const std::optional<Direction> d = ArrowDirection(keyCode);
   if (!d) return;
   switch (active) {
     case ActiveObject::XAchse:
-      MoveBar(bars.xAchse, *d, step);
+      MoveBar(bars.xAchse, *d, BarStepTwips(step, zoom));
       BewegeTick(bars, "x");
       break;
     case ActiveObject::YAchse:
-      MoveBar(bars.yAchse, *d, step);
+      MoveBar(bars.yAchse, *d, BarStepTwips(step, zoom));
       BewegeTick(bars, "y");
       break;
     case ActiveObject::Bild:

@@ -55,10 +55,11 @@ KeyAction TasteAufForm(int keyCode, int shift);
 
 // One step of the active object in the arrow's direction: an axis bar moves
 // by step twips and brings its marker along; in the pointer mode the mouse
-// pointer moves by step x 0.2 screen pixels.
+// pointer moves by step x 0.2 screen pixels. Zoomed in by `zoom`, a bar's
+// step shrinks with it (BarStepTwips), so it moves as far on the screen.
 void VerschiebenMitPfeiltasten(Bars& bars, ActiveObject active,
                                Platform& platform, int keyCode,
-                               std::int16_t step);
+                               std::int16_t step, double zoom = 1);
 
 // Tab: swaps the active axis; the pointer mode stays.
 void SwitchVerschiebeObjekte(ActiveObject& active);

@@ -4,6 +4,8 @@
 
 #include "geometry.h"
 #include "platform.h"
+#include "view/affine_map.h"
+#include "view/zoom_pan.h"
 
 namespace mnx {
 
@@ -84,18 +86,29 @@ PixelRect WholePixels(const Rect& r, double twipsPerPixel);
 // How the picture lies in the picture area and how the screen's pixels lie
 // over both. Every conversion of a place on the picture goes through one of
 // these, so the readout, clicks, marks, the magnifier and the bars agree. A
-// plain value: a change of the view (another layout, a new picture) is a
-// new transform.
+// plain value: a change of the view (another layout, a new picture, a zoom)
+// is a new transform.
+//
+// Area twips are those of the fitted view, where the whole (straightened)
+// picture fills the area: the bars, the calibration and the project keep
+// them whatever the zoom. The chain from the picture file's pixels to the
+// screen is: straightening, the fitted view (area twips), then zoom and pan
+// (the view's pixels). So a straightened picture is what the bars lie on,
+// and a zoom changes only where the screen shows a place, never its
+// reading.
 struct ViewTransform {
   AreaPoint viewOrigin;     // the view's top-left corner, where pointers count
-  AreaRect fitted;          // where the picture is drawn
+  AreaRect fitted;          // where the whole picture lies at the fitted view
   double pictureWidth = 0;  // the picture's full size in its own pixels
   double pictureHeight = 0;
   ScreenScale screen;
+  AffineMap straight;  // the file's pixels to the straightened picture's
+  ZoomPan zoom;        // of the straightened picture; 1 is the fitted view
 
   bool operator==(const ViewTransform&) const = default;
 
-  // Continuous logical pixels of the view and area twips, both ways.
+  // Continuous logical pixels of the view and area twips, both ways,
+  // through the zoom.
   AreaPoint AreaFromView(ViewPoint v) const;
   ViewPoint ViewFromArea(AreaPoint a) const;
 
@@ -107,15 +120,36 @@ struct ViewTransform {
   // is drawn: a click's place gives back the pixel clicked.
   PixelPoint DevicePixelAt(AreaPoint a) const;
 
-  // Picture pixels and area twips, both ways; none without a picture.
+  // Picture pixels (of the file) and area twips, both ways, through the
+  // straightening; none without a picture.
   bool HasPicture() const;
   std::optional<AreaPoint> AreaFromPicture(PicturePoint p) const;
   std::optional<PicturePoint> PictureFromArea(AreaPoint a) const;
+  // Area twips per pixel of the straightened picture, at the fitted view.
   std::optional<PictureScale> TwipsPerPicturePixel() const;
+
+  // The map from the file's pixels to the view's logical pixels, which the
+  // picture is drawn through; none without a picture.
+  std::optional<AffineMap> ViewFromPictureMap() const;
+  // What the zoom works within: the picture and the fitted view's size in
+  // logical pixels.
+  ZoomFrame Frame() const;
+  // A place in area twips as a point of the straightened picture, where the
+  // zoom's anchors and followed points live.
+  PlanePoint StraightFromArea(AreaPoint a) const;
+
+ private:
+  bool Zoomed() const;
 };
 
 // The view the window draws: the picture area at imgBild's place in whole
 // logical pixels, the picture stretched over the inside of its border.
 ViewTransform FittedView(const Rect& imgBild, const ViewBasis& basis);
+
+// The same with the picture straightened by straight (the file's pixels to
+// the straightened picture's), then zoomed and panned by zoom, which is
+// kept within its limits.
+ViewTransform FittedView(const Rect& imgBild, const ViewBasis& basis,
+                         const AffineMap& straight, const ZoomPan& zoom);
 
 }  // namespace mnx
