@@ -145,7 +145,7 @@ void Form1::StartTrace() {
   if (held.size() == imgBild_->fullSize()) {
     input.whole = held;
   } else {
-    input.path = imgBild_->path();
+    input.source = imgBild_->Source();
   }
   input.start = *start;
   traceStart_ = std::move(start);

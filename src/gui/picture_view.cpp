@@ -33,13 +33,32 @@ PictureView::PictureView(QWidget* parent) : QFrame(parent) {
 
 void PictureView::SetPicture(DecodedPicture picture, std::string path) {
   file_ = path;
+  source_.reset();
   Show(std::move(picture.pixels), std::move(path), picture.fullSize);
+}
+
+void PictureView::SetPicture(DecodedPicture picture,
+                             std::shared_ptr<const PictureSource> source) {
+  file_.clear();
+  source_ = std::move(source);
+  Show(std::move(picture.pixels), {}, picture.fullSize);
 }
 
 void PictureView::SetPicture(QImage picture) {
   const QSize size = picture.size();
   file_.clear();
+  source_.reset();
   Show(std::move(picture), {}, size);
+}
+
+std::shared_ptr<const PictureSource> PictureView::Source() const {
+  std::shared_ptr<const PictureSource> source = source_;
+  if (!source && !file_.empty()) source = PictureFile(file_);
+  if (source && source->Size() == fullSize_) return source;
+  if (!picture_.isNull() && picture_.size() == fullSize_) {
+    return HeldPicture(picture_);
+  }
+  return nullptr;
 }
 
 void PictureView::Show(QImage picture, std::string path, QSize fullSize) {
@@ -95,15 +114,15 @@ void PictureView::paintEvent(QPaintEvent* event) {
 }
 
 // The zoomed or straightened picture comes from the cache, made at the
-// first such view from the file (the file's own pixels, at any detail) or
-// from the pixels held. Tiles that arrive draw the frame anew.
+// first such view from the picture's source (a file's or a page's own
+// pixels, at any detail) or from the pixels held. Tiles that arrive draw the
+// frame anew.
 void PictureView::RenderFrame(const QRect& area) {
   frameStale_ = false;
   const qreal ratio = devicePixelRatioF();
   if (!cache_) {
-    std::shared_ptr<const PictureSource> source;
-    if (!file_.empty()) source = PictureFile(file_);
-    if (!source || source->Size() != fullSize_) source = HeldPicture(picture_);
+    std::shared_ptr<const PictureSource> source = Source();
+    if (!source) source = HeldPicture(picture_);
     cache_ = std::make_unique<RegionCache>(source, RegionCache::kDefaultBudget);
     connect(cache_.get(), &RegionCache::arrived, this, [this] {
       frameStale_ = true;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "picture_decoder.h"
+#include "picture_source.h"
 #include "view/view_transform.h"
 
 namespace mnx {
@@ -33,6 +34,10 @@ class PictureView : public QFrame {
 
   // A picture read from the file at path.
   void SetPicture(DecodedPicture picture, std::string path);
+  // A picture whose own pixels come from a source other than a picture
+  // file (a page of a PDF file), held at the size given.
+  void SetPicture(DecodedPicture picture,
+                  std::shared_ptr<const PictureSource> source);
   // A picture with no file behind it (pasted), or none.
   void SetPicture(QImage picture);
   // The pixels held, at most as many as are drawn.
@@ -41,6 +46,11 @@ class PictureView : public QFrame {
   QSize fullSize() const { return fullSize_; }
   // The file the picture was read from; empty for a pasted one.
   const std::string& path() const { return path_; }
+
+  // The picture's own pixels at any detail: its page source, its file, or
+  // the pixels held when they are all there are; none when nothing can
+  // give the picture's full size.
+  std::shared_ptr<const PictureSource> Source() const;
 
   // Where the picture is drawn; a change redraws it.
   void SetView(const ViewTransform& view);
@@ -87,7 +97,8 @@ class PictureView : public QFrame {
   QImage picture_;
   std::string path_;  // the file to read more pixels from; empty if none
   std::string file_;  // the file shown; empty for a pasted picture
-  QSize fullSize_;    // the file's own size in pixels
+  std::shared_ptr<const PictureSource> source_;  // a page's; else none
+  QSize fullSize_;  // the file's own size in pixels
   QPixmap scaled_;
   ViewTransform view_;
   std::unique_ptr<RegionCache> cache_;

@@ -102,9 +102,11 @@ std::variant<PdfPageShown, PdfFailure> QtPlatform::LoadPdfPage(
   if (page.pixels.isNull()) return PdfFailure::Failed;
   const PdfPageShown shown{{page.grid.width(), page.grid.height()},
                            page.seiten};
-  // Drawn at the pixels a screen can show; there is no file to read more.
-  pictureView_->SetPicture(DecodedPicture{std::move(page.pixels), page.grid},
-                           std::string());
+  // Drawn at the pixels a screen can show; a zoom or a trace has the page
+  // drawn again at the detail it needs.
+  const QSize grid = page.grid;
+  pictureView_->SetPicture(DecodedPicture{std::move(page.pixels), grid},
+                           PdfPageSource(pages->program(), path, seite, grid));
   return shown;
 }
 

@@ -58,11 +58,10 @@ TraceOutput RunTrace(const TraceInput& input, const CancelFlag& cancel,
   const QImage whole = Rgb32(input.whole);
   std::optional<ViewSource> held;
   std::optional<SourcePixels> banded;
-  std::shared_ptr<const PictureSource> file;
   if (!whole.isNull()) {
     held.emplace(ViewOf(whole));
-  } else if (!input.path.empty() && (file = PictureFile(input.path))) {
-    banded.emplace(*file, cancel);
+  } else if (input.source) {
+    banded.emplace(*input.source, cancel);
   } else {
     out.status = ExtractStatus::kPixelsUnavailable;
     return result;

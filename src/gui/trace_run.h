@@ -19,8 +19,9 @@ namespace mnx {
 // What a run starts from: the picture, held whole at full size or else
 // read in bands from its file, and the run's place and settings.
 struct TraceInput {
-  QImage whole;      // the picture's own pixels, when held; else null
-  std::string path;  // the picture's file, read when it is not held
+  QImage whole;  // the picture's own pixels, when held; else null
+  // The picture's own pixels, read in bands when they are not held.
+  std::shared_ptr<const PictureSource> source;
   TraceStart start;
 };
 

@@ -264,6 +264,11 @@ class PdfPagesTest : public QObject {
     QCOMPARE(window.state().picture.bildBreitePixel, 2550);
     QVERIFY(!window.pictureView()->picture().isNull());
     const QImage shown = window.pictureView()->picture();
+    // A zoom or a trace reads the page's own grid, not the pixels held.
+    const auto source = window.pictureView()->Source();
+    QVERIFY(source != nullptr);
+    QCOMPARE(source->Size(), QSize(2550, 3300));
+    QVERIFY(shown.width() < 2550);
 
     window.Open(bad);
     QTRY_VERIFY_WITH_TIMEOUT(!platform.messages.empty(), 20000);
