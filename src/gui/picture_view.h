@@ -44,9 +44,6 @@ class PictureView : public QFrame {
   const QImage& picture() const { return picture_; }
   // The picture's own size in pixels: a file's, or the pasted bitmap's.
   QSize fullSize() const { return fullSize_; }
-  // The file the picture was read from; empty for a pasted one.
-  const std::string& path() const { return path_; }
-
   // The picture's own pixels at any detail: its page source, its file, or
   // the pixels held when they are all there are; none when nothing can
   // give the picture's full size.
