@@ -35,11 +35,29 @@ constexpr rlim_t kProcessorSeconds = 120;
 constexpr auto kPageTime = std::chrono::seconds(20);
 constexpr auto kThumbnailTime = std::chrono::seconds(3);
 
+// AddressSanitizer reserves terabytes of address space for its shadow
+// memory before main, so under it the limit would refuse every allocation:
+// a sanitizer build (tests only) draws without it, under the deadline and
+// the processor limit alone.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSpaceLimit = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSpaceLimit = false;
+#else
+constexpr bool kAddressSpaceLimit = true;
+#endif
+#else
+constexpr bool kAddressSpaceLimit = true;
+#endif
+
 void LimitMyself() {
   // Ends with the window that started it.
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-  const rlimit memory{kAddressSpaceBytes, kAddressSpaceBytes};
-  ::setrlimit(RLIMIT_AS, &memory);
+  if (kAddressSpaceLimit) {
+    const rlimit memory{kAddressSpaceBytes, kAddressSpaceBytes};
+    ::setrlimit(RLIMIT_AS, &memory);
+  }
   const rlimit processor{kProcessorSeconds, kProcessorSeconds};
   ::setrlimit(RLIMIT_CPU, &processor);
   const rlimit noCoreFile{0, 0};
