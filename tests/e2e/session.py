@@ -238,7 +238,10 @@ class Session:
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
              self.screen_size + "x24", "-dpi", "96", "-nolisten", "tcp",
-             "-fbdir", self.fbdir],
+             # Without a window manager the program is the only client:
+             # the server must not reset when it closes, or the next start
+             # finds no display.
+             "-noreset", "-fbdir", self.fbdir],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL)
         os.close(write_end)
